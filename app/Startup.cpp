@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Startup.h"
 
+#include "app/DisplayChoice.h"
 #include "app/FontSetupInBackground.h"
 #include "window/Form1.h"
 
@@ -9,7 +10,6 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -24,37 +24,6 @@ QString taskBarTitleFor(const QString& programPath) {
     if (name.size() > 1)
         name = name.left(1) + name.mid(1).toLower();
     return name;
-}
-
-namespace {
-
-// Checks that the X display can be reached. On success the probe's connection is handed to
-// the caller when it asks for it: closing the only client of an X server makes the server reset
-// itself, and a connection opened just after that waits for the reset (tens of milliseconds).
-std::optional<std::string> probeDisplay(xcb_connection_t** keepOpen) {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return std::nullopt;
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-        return std::string(
-            "no X display is set (DISPLAY is unset or empty); start the program inside an X session");
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection) != 0) {
-        xcb_disconnect(connection);
-        return "cannot open the X display \"" + std::string(display) + "\"";
-    }
-    if (keepOpen != nullptr)
-        *keepOpen = connection;
-    else
-        xcb_disconnect(connection);
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<std::string> displayProblem() {
-    return probeDisplay(nullptr);
 }
 
 namespace {
@@ -88,17 +57,21 @@ void quitOnTerminationSignals(QApplication& app) {
 } // namespace
 
 int runProgram(int argc, char** argv) {
-    xcb_connection_t* probe = nullptr;
-    if (const auto problem = probeDisplay(&probe)) {
-        std::fprintf(stderr, "aeris400: %s.\n", problem->c_str());
+    const DisplayChoice display = chooseDisplay();
+    if (display.problem) {
+        std::fprintf(stderr, "aeris400: %s.\n", display.problem->c_str());
         return 1;
     }
+    if (!display.platform.empty())
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(display.platform));
     // Only once there is a display to show text on; it runs while the application connects.
     FontSetupInBackground fontSetup;
     QApplication app(argc, argv);
     // The application holds its own connection now, so closing the probe's resets nothing.
-    if (probe != nullptr)
-        xcb_disconnect(probe);
+    if (display.xProbe != nullptr)
+        xcb_disconnect(display.xProbe);
+    // The desktop entry's id: the task bar's key to the entry and its icon, and on Wayland the
+    // window's application id.
     QGuiApplication::setDesktopFileName(QStringLiteral(AERIS_DESKTOP_ID));
     quitOnTerminationSignals(app);
     const QString title = taskBarTitleFor(QString::fromLocal8Bit(argc > 0 ? argv[0] : "aeris400"));

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
-#include <string>
 
 namespace aeris {
 
@@ -13,11 +11,7 @@ namespace aeris {
 // '.', first character as it is and the rest in lower case.
 QString taskBarTitleFor(const QString& programPath);
 
-// Why the window system cannot be reached, or nothing when it can. Only the X11 platform is
-// checked; other platforms report their own problems.
-std::optional<std::string> displayProblem();
-
-// The whole program: checks the display, builds the window, runs the event loop until the
+// The whole program: chooses the display, builds the window, runs the event loop until the
 // window closes or SIGINT/SIGTERM arrives, and returns the exit status.
 int runProgram(int argc, char** argv);
 

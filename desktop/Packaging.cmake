@@ -1,6 +1,6 @@
 # A Debian package of the installed tree: `cpack -G DEB` in the build directory, or scripts/package.
 # Fonts and pictures are compiled into the program, so the Qt and X libraries it links are all it
-# needs; dpkg-shlibdeps reads them off the binary. Qt's platform and image plugins ship in the Qt
+# needs; dpkg-shlibdeps reads them off the binary. Qt's X platform and image plugins ship in the Qt
 # GUI library's package, which that brings in.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME aeris400)
@@ -20,6 +20,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# On a Wayland session without X the program runs as a native Wayland client, through Qt's Wayland
+# platform plugin, which comes in a package of its own.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 
 include(CPack)

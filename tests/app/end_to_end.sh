@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # No display at all: one clear line and status 1, no abort.
 set +e
-DISPLAY=:1999 QT_QPA_PLATFORM= "$program" 2>"$work/nodisplay.err"
+env -u WAYLAND_DISPLAY DISPLAY=:1999 QT_QPA_PLATFORM= "$program" 2>"$work/nodisplay.err"
 status=$?
 set -e
 [ "$status" -eq 1 ] || fail "without a display the program exited with $status, expected 1"

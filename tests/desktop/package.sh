@@ -26,6 +26,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
 done
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] ||
+  fail "Recommends lacks qt6-wayland, which a Wayland session without X needs: $(dpkg-deb -f "$deb" Recommends)"
 
 dpkg -x "$deb" "$work/root"
 check_installed_tree "$work/root/usr" "$id" "$wm_class" "${@:4}"
