@@ -68,11 +68,13 @@ constexpr std::array<Speed, 3> kSpeeds = {{
 constexpr std::array<WidgetId, 6> kRightFanFrames = {Image4, Image5, Image6, Image7, Image8, Image9};
 constexpr std::array<WidgetId, 6> kLeftFanFrames = {Image14, Image13, Image12, Image11, Image10, Image3};
 
-std::int32_t co2FromPosition(int position) { return 2000 - 15 * position; }
-
 std::string withSuffix(std::int32_t value, const char* suffix) { return std::to_string(value) + suffix; }
 
 } // namespace
+
+std::int32_t co2FromPosition(int position) { return 2000 - 15 * position; }
+
+std::int32_t humidityFromPosition(int position) { return 130 - position; }
 
 void Simulation::FormCreate() {
     s.StageIndex = 0;
@@ -103,7 +105,7 @@ void Simulation::TrackBar1Change() {
 }
 
 void Simulation::TrackBar2Change() {
-    s.HumidityPercent = 130 - ops.position(TrackBar2);
+    s.HumidityPercent = humidityFromPosition(ops.position(TrackBar2));
     ops.setCaption(Label6, withSuffix(s.HumidityPercent, "% Rel."));
     ops.setCaption(Label5, withSuffix(s.HumidityPercent, "% r.LF."));
     const Band* band = bandOf(kHumidityBands, s.HumidityPercent);

@@ -21,6 +21,11 @@ struct SimulationState {
     std::int32_t FrameIndex = 0;
 };
 
+// What the sliders' positions stand for: the CO2 concentration in ppm and the relative humidity in
+// percent. Both grow towards the top of their slider, where the position is lowest.
+std::int32_t co2FromPosition(int position);
+std::int32_t humidityFromPosition(int position);
+
 // The handlers that the window calls, one at a time, on its widgets' events. They touch the
 // window only through WidgetOps, and the order of their calls is part of their behaviour.
 class Simulation {

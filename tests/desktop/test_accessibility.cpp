@@ -22,6 +22,11 @@ protected:
         return iface;
     }
     QString value(WidgetId id) const { return of(id)->text(QAccessible::Value); }
+    // What a screen reader reads as the widget's text.
+    QString text(WidgetId id) const {
+        QAccessibleTextInterface* t = of(id)->textInterface();
+        return t ? t->text(0, t->characterCount()) : QStringLiteral("(no text)");
+    }
 
     aeris::TForm1 form{QStringLiteral("aeris400")};
 };
@@ -57,24 +62,44 @@ TEST_F(Accessibility, ControlsAndReadingsHaveDistinctNamesDescriptionsAndFitting
     }
 }
 
-TEST_F(Accessibility, SliderValuesFollowTheirPositionsAndRanges) {
-    for (WidgetId id : {WidgetId::TrackBar1, WidgetId::TrackBar2}) {
-        QAccessibleValueInterface* v = of(id)->valueInterface();
-        ASSERT_NE(v, nullptr) << aeris::nameOf(id);
-        const aeris::TrackBar* slider = form.slider(id);
-        EXPECT_EQ(v->currentValue().toInt(), slider->position());
-        EXPECT_EQ(v->minimumValue().toInt(), slider->minimum());
-        EXPECT_EQ(v->maximumValue().toInt(), slider->maximum());
+TEST_F(Accessibility, SlidersSayTheQuantityTheySetHigherTowardsTheTop) {
+    struct Case {
+        WidgetId id;
+        int start, minimum, maximum, step, afterUp;
+    };
+    const Case cases[] = {
+        {WidgetId::TrackBar1, 875, 500, 2000, 15, 890},
+        {WidgetId::TrackBar2, 50, 50, 80, 1, 51},
+    };
+    for (const Case& c : cases) {
+        QAccessibleValueInterface* v = of(c.id)->valueInterface();
+        ASSERT_NE(v, nullptr) << aeris::nameOf(c.id);
+        EXPECT_EQ(v->currentValue().toInt(), c.start) << aeris::nameOf(c.id);
+        EXPECT_EQ(v->minimumValue().toInt(), c.minimum) << aeris::nameOf(c.id);
+        EXPECT_EQ(v->maximumValue().toInt(), c.maximum) << aeris::nameOf(c.id);
+        EXPECT_EQ(v->minimumStepSize().toInt(), c.step) << aeris::nameOf(c.id);
+        QTest::keyClick(form.slider(c.id), Qt::Key_Up); // the thumb up one step
+        EXPECT_EQ(v->currentValue().toInt(), c.afterUp) << aeris::nameOf(c.id);
+        EXPECT_EQ(value(c.id), QString::number(c.afterUp)) << aeris::nameOf(c.id);
     }
-    QTest::keyClick(form.slider(WidgetId::TrackBar1), Qt::Key_Down);
-    EXPECT_EQ(of(WidgetId::TrackBar1)->valueInterface()->currentValue().toInt(), 76);
+}
+
+TEST_F(Accessibility, SettingASliderValueMovesItToTheNearestPositionAndReportsTheChange) {
+    QAccessibleValueInterface* co2 = of(WidgetId::TrackBar1)->valueInterface();
+    co2->setCurrentValue(1007); // between 1010 (position 66) and 995 (67)
+    EXPECT_EQ(form.slider(WidgetId::TrackBar1)->position(), 66);
+    EXPECT_EQ(form.label(WidgetId::Label3)->caption(), QStringLiteral("1010")) << "the handler did not run";
+    co2->setCurrentValue(9999);
+    EXPECT_EQ(form.slider(WidgetId::TrackBar1)->position(), 0);
 }
 
 TEST_F(Accessibility, ReadingsSayTheirCaptionsAsTheyChange) {
     const WidgetId readings[] = {WidgetId::Label1, WidgetId::Label3, WidgetId::Label5, WidgetId::Label6,
                                  WidgetId::Label12};
-    for (WidgetId id : readings)
+    for (WidgetId id : readings) {
         EXPECT_EQ(value(id), form.label(id)->caption()) << aeris::nameOf(id);
+        EXPECT_EQ(text(id), form.label(id)->caption()) << aeris::nameOf(id);
+    }
 
     QTest::keyClick(form.slider(WidgetId::TrackBar1), Qt::Key_Down); // 2000 - 15 * 76
     QTest::keyClick(form.slider(WidgetId::TrackBar2), Qt::Key_Up);   // 130 - 79
@@ -82,6 +107,7 @@ TEST_F(Accessibility, ReadingsSayTheirCaptionsAsTheyChange) {
     EXPECT_EQ(value(WidgetId::Label3), QStringLiteral("860"));
     EXPECT_EQ(value(WidgetId::Label5), QStringLiteral("51% r.LF."));
     EXPECT_EQ(value(WidgetId::Label6), QStringLiteral("51% Rel."));
+    EXPECT_EQ(text(WidgetId::Label1), QStringLiteral("860 ppm CO2"));
 }
 
 TEST_F(Accessibility, PressingTheStageButtonStepsTheStageLikeAClick) {
@@ -100,6 +126,7 @@ TEST_F(Accessibility, PressingTheStageButtonStepsTheStageLikeAClick) {
     for (WidgetId lamp : {WidgetId::AbLED2, WidgetId::AbLED3, WidgetId::AbLED4})
         lit += form.led(lamp)->isChecked() ? 1 : 0;
     EXPECT_EQ(button->text(QAccessible::Value), QStringLiteral("stage %1 of 3").arg(lit));
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Ventilation stage, stage %1 of 3").arg(lit));
     EXPECT_NE(button->text(QAccessible::Value), before);
 }
 

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
+#include <utility>
 
 namespace aeris {
 
@@ -25,13 +26,17 @@ TextLabel::TextLabel(QWidget* parent) : QWidget(parent) {
 void TextLabel::setCaption(const QString& text) {
     if (m_caption == text)
         return;
-    m_caption = text;
+    const QString old = std::exchange(m_caption, text);
     adjustToCaption();
     update();
     // A screen reader that follows a reading hears its new text; costs nothing when none is active.
     if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent changed(this, m_caption);
+        QAccessibleTextUpdateEvent changed(this, 0, old, m_caption);
         QAccessible::updateAccessibility(&changed);
+        if (accessibleName().isEmpty()) { // then the caption is its name
+            QAccessibleEvent renamed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
     }
 }
 

@@ -26,6 +26,10 @@ public:
     int pageSize() const { return m_pageSize; }
     void setPageSize(int positions);
 
+    // One reported step of a user action to the target position (clamped), as an arrow key's
+    // press makes; a screen reader's setting of the value takes this way too.
+    void step(int target);
+
     // Geometry in widget coordinates, for painting and for pointing at the slider.
     QRect thumbRect() const;
     QRect channelRect() const;
@@ -53,7 +57,6 @@ private:
     int trackTop() const;
     int trackBottom() const;
     int positionAtY(int y) const;
-    void step(int target); // one reported step of a user action
     bool pointerBeyondThumb() const;
     void endMouseAction();
 

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The program as a screen reader sees it: on a private session bus with the desktop's accessibility
+# bus (at-spi-bus-launcher) and a private Xvfb with a window manager, read over the bus with the
+# library that screen readers use (pyatspi). The sliders say the CO2 concentration and humidity
+# they set, the readings and the speed caption their text, the stage button its stage; then real
+# input (xdotool) changes them, the changes reach the bus as events, and they read anew.
+#
+# usage: screen_reader.sh PROGRAM
+set -euo pipefail
+# A session bus of our own, never the desktop's: the script runs itself again inside one.
+if [ -z "${AERIS_PRIVATE_BUS:-}" ]; then
+  exec env AERIS_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/virtual-display.sh"
+program=$1
+probe=("/usr/bin/python3" "$here/atspi_probe.py")
+work=$(mktemp -d)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+cleanup() {
+  [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null || true
+  [ -z "${watch_pid:-}" ] || kill "$watch_pid" 2>/dev/null || true
+  [ -z "${bus_pid:-}" ] || kill "$bus_pid" 2>/dev/null || true
+  [ -z "${wm_pid:-}" ] || kill "$wm_pid" 2>/dev/null || true
+  [ -z "${xvfb_pid:-}" ] || kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY
+
+start_virtual_display "$work" 1440x1000x24
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+bus_pid=$!
+sleep 0.5
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/stderr" &
+app_pid=$!
+window=$(wait_for_program_window 200)
+[ -n "$window" ] || fail "the window did not appear: $(cat "$work/stderr")"
+sleep 0.5
+client=$(xwininfo -id "$window")
+cx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$client")
+cy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$client")
+
+# reads_as LINE...: every line is among what the bus says of the program now.
+reads_as() {
+  "${probe[@]}" read >"$work/read.txt" || fail "cannot read the program over the bus"
+  local expected
+  for expected in "$@"; do
+    grep -qxF "$expected" "$work/read.txt" || fail "the bus does not say '$expected'; it says:
+$(cat "$work/read.txt")"
+  done
+}
+T=$'\t'
+
+reads_as \
+  "slider${T}CO2 concentration${T}value=875 min=500 max=2000 step=15" \
+  "slider${T}Relative humidity${T}value=50 min=50 max=80 step=1" \
+  "label${T}CO2 at the sensor${T}text=875 ppm CO2" \
+  "label${T}CO2 in ppm${T}text=875" \
+  "label${T}Humidity at the probe${T}text=50% r.LF." \
+  "label${T}Humidity reading${T}text=50% Rel." \
+  "label${T}Fan speed${T}text=low" \
+  "push button${T}Ventilation stage, stage 1 of 3"
+echo "at start: the sliders, readings, speed caption and stage button read as they show"
+
+# Real input while a listener hears the bus: a click on the stage button, the CO2 slider (it has
+# the focus) up one step, Tab, and the humidity slider up one step.
+"${probe[@]}" watch 4 >"$work/events.txt" &
+watch_pid=$!
+for _ in $(seq 100); do grep -q listening "$work/events.txt" 2>/dev/null && break; sleep 0.05; done
+xdotool windowactivate --sync "$window"
+xdotool mousemove --sync $((cx + 965)) $((cy + 152)) click 1
+sleep 0.2
+xdotool key Up
+sleep 0.2
+xdotool key Tab
+sleep 0.2
+xdotool key Up
+wait "$watch_pid"
+watch_pid=
+
+heard() { # heard EVENT-TYPE NAME
+  grep -qxF "$1${T}$2" "$work/events.txt" || fail "no $1 event for '$2' reached the bus; heard:
+$(sort -u "$work/events.txt")"
+}
+heard "object:property-change:accessible-value" "CO2 concentration"
+heard "object:property-change:accessible-value" "Relative humidity"
+heard "object:property-change:accessible-name" "Ventilation stage, stage 2 of 3"
+for reading in "CO2 at the sensor" "CO2 in ppm" "Humidity at the probe" "Humidity reading" "Fan speed"; do
+  heard "object:text-changed:insert" "$reading"
+done
+echo "the changes reached the bus as events"
+
+# Stage 2 is the highest demand (890 ppm and 51 % are low): the fans at "medium".
+reads_as \
+  "slider${T}CO2 concentration${T}value=890 min=500 max=2000 step=15" \
+  "slider${T}Relative humidity${T}value=51 min=50 max=80 step=1" \
+  "label${T}CO2 at the sensor${T}text=890 ppm CO2" \
+  "label${T}CO2 in ppm${T}text=890" \
+  "label${T}Humidity at the probe${T}text=51% r.LF." \
+  "label${T}Humidity reading${T}text=51% Rel." \
+  "label${T}Fan speed${T}text=medium" \
+  "push button${T}Ventilation stage, stage 2 of 3"
+echo "after input: they read as they show"
+
+kill -TERM "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "SIGTERM ended the program with status $status"
+echo "screen reader: all checks passed"
