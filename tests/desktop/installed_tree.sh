@@ -14,6 +14,9 @@ check_installed_tree() {
   work=$(mktemp -d)
 
   [ -x "$prefix/bin/aeris400" ] || fail "bin/aeris400 is missing or not executable"
+  [ -f "$prefix/share/doc/aeris400/copyright" ] || fail "no copyright file"
+  [ -f "$prefix/share/doc/aeris400/changelog.gz" ] || fail "no changelog"
+  [ -f "$prefix/share/man/man1/aeris400.1.gz" ] || fail "no manual page aeris400(1)"
 
   local entry="$prefix/share/applications/$id.desktop"
   [ -f "$entry" ] || fail "no desktop entry $entry"

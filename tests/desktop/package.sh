@@ -32,8 +32,18 @@ done
 dpkg -x "$deb" "$work/root"
 check_installed_tree "$work/root/usr" "$id" "$wm_class" "${@:4}"
 unexpected=$(cd "$work/root" && find . -type f ! -path './usr/bin/aeris400' ! -path './usr/share/applications/*' \
-  ! -path './usr/share/metainfo/*' ! -path './usr/share/icons/hicolor/*')
-[ -z "$unexpected" ] || fail "the package holds more than the program and its desktop files: $unexpected"
+  ! -path './usr/share/metainfo/*' ! -path './usr/share/icons/hicolor/*' ! -path './usr/share/doc/aeris400/*' \
+  ! -path './usr/share/man/man1/aeris400.1.gz')
+[ -z "$unexpected" ] || fail "the package holds more than the program, its desktop files and documents: $unexpected"
+
+# Debian's package checker finds nothing to complain of: no error, no warning.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian complains about the package: $(cat "$work/lintian.log")"
+  echo "lintian: no errors, no warnings"
+else
+  echo "lintian is not installed: the package is not checked with it"
+fi
 
 # The unpacked program on an X server of its own. No window manager: the window maps at once, and
 # SIGTERM ends the program the same orderly way as closing its window.
