@@ -120,7 +120,17 @@ near "$(pixel "$work/wayland.png" $((cx + 915)) $((cy + 149)))" 128 128 128 || f
 # Qt's own title bar above the client area: not weston's background, and the same colour across.
 bar=$(pixel "$work/wayland.png" $((wx + ww / 3)) $((wy + 3)))
 [ "$bar" = "$(pixel "$work/wayland.png" $((wx + 2 * ww / 3)) $((wy + 3)))" ] || fail "no title bar above the window"
-echo "Wayland only: $title, outer ${ww}x$wh at ($wx, $wy), title bar and start state in the screenshot"
+# The fans turn: the right fan's tile changes between screenshots. It shows each of its six frames
+# for 200 ms, so two shots 1.2 s apart may meet the same frame: a few tries.
+fan="50x50+$((cx + 264))+$((cy + 240))"
+for _ in 1 2 3; do
+  sleep 0.3
+  wayland_screenshot "$work/later.png" || fail "weston-screenshooter saved nothing"
+  changed=$(compare -metric AE "$work/wayland.png[$fan]" "$work/later.png[$fan]" null: 2>&1 || true)
+  [[ $changed =~ ^[0-9]+$ ]] && [ "$changed" -gt 0 ] && break
+done
+[[ $changed =~ ^[0-9]+$ ]] && [ "$changed" -gt 0 ] || fail "the fans do not turn: $changed"
+echo "Wayland only: $title, outer ${ww}x$wh at ($wx, $wy), title bar, start state and turning fans in the screenshots"
 sigterm_ends_it "Wayland only"
 
 # The user's QT_QPA_PLATFORM stands: X asked for where there is none gives the one line.
