@@ -9,6 +9,11 @@
 
 namespace aeris {
 
+// Where a component lies in the window's client area.
+struct Place {
+    int left, top, width, height;
+};
+
 // One component of the layout table: the row of its kind, and nothing for the other kinds.
 struct ComponentRow {
     constexpr ComponentRow(const PictureRow& row) : picture(row) {}
@@ -23,6 +28,19 @@ struct ComponentRow {
                : label  ? label->name
                : slider ? slider->name
                         : timer->name;
+    }
+
+    // A timer has no place on screen.
+    constexpr std::optional<Place> place() const {
+        if (picture)
+            return Place{picture->left, picture->top, picture->width, picture->height};
+        if (led)
+            return Place{led->left, led->top, led->width, led->height};
+        if (label)
+            return Place{label->left, label->top, label->width, label->height};
+        if (slider)
+            return Place{slider->left, slider->top, slider->width, slider->height};
+        return std::nullopt;
     }
 
     std::optional<PictureRow> picture;
