@@ -143,6 +143,10 @@ std::span<const ComponentRow> layoutTable() {
     return kLayout;
 }
 
+std::optional<Place> placeOf(WidgetId id) {
+    return kLayout[indexOf(id)].place();
+}
+
 const PictureRow& pictureRow(WidgetId id) {
     return kLayout[indexOf(id)].picture.value();
 }

@@ -56,6 +56,9 @@ const FormRow& formRow();
 // row of each component stands at the index of its WidgetId.
 std::span<const ComponentRow> layoutTable();
 
+// Where a component lies in the client area; nothing for a timer.
+std::optional<Place> placeOf(WidgetId id);
+
 // The row of one component; the component must be of that kind.
 const PictureRow& pictureRow(WidgetId id);
 const LedRow& ledRow(WidgetId id);

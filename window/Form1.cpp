@@ -30,9 +30,16 @@ namespace aeris {
 namespace {
 
 // The area that scrolls: everything the layout places lies on it. Its minimum size is the
-// extent of the visible widgets, so the scroll area shows scroll bars exactly when the
-// client area is smaller than that.
-constexpr QSize kScrollRange{1065, 777};
+// extent of the widgets, so the scroll area shows scroll bars exactly when the client area is
+// smaller than that.
+QSize scrollRange() {
+    QSize range(0, 0);
+    for (const ComponentRow& row : layoutTable()) {
+        if (const std::optional<Place> place = row.place())
+            range = range.expandedTo(QSize(place->left + place->width, place->top + place->height));
+    }
+    return range;
+}
 
 QString componentName(WidgetId id) {
     const std::string_view name = nameOf(id);
@@ -83,7 +90,7 @@ TForm1::TForm1(const QString& taskBarTitle, QWidget* parent) : QWidget(parent), 
     m_scroll->setWidgetResizable(true);
     m_client = new QWidget;
     m_client->setObjectName(QStringLiteral("Form1"));
-    m_client->setMinimumSize(kScrollRange);
+    m_client->setMinimumSize(scrollRange());
     m_client->setAutoFillBackground(true);
     m_scroll->setWidget(m_client);
     auto* layout = new QVBoxLayout(this);
@@ -145,7 +152,8 @@ void TForm1::add(const PictureRow& row, PicturePrefetch& pictures) {
     apply(row, *place<PictureBox>(row.name), pictures);
 }
 
-// Each event goes to exactly one handler, one at a time through the event loop.
+// Each event goes to exactly one handler, one at a time through the event loop. A component's
+// events are connected after its settings, so that loading the layout raises none of them.
 void TForm1::add(const LedRow& row) {
     auto* led = place<LedIndicator>(row.name);
     apply(row, *led);
