@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <array>
+#include <cstddef>
 
 namespace aeris {
 
@@ -15,6 +17,7 @@ namespace aeris {
 QString picturePath(const char* fileName);
 
 namespace detail {
+// Joins two string literals at compile time, so that the paths below stay plain constants.
 template <std::size_t N, std::size_t M>
 constexpr std::array<char, N + M - 1> joined(const char (&head)[N], const char (&tail)[M]) {
     std::array<char, N + M - 1> text{};
