@@ -9,6 +9,10 @@
 // do not, the field is optional and stays unset in the rows that do not store it; such a
 // component keeps the default of its kind. Fields without a default are stored by every row, and
 // the compiler warns about a row that leaves one out.
+//
+// A new setting is one field here and one line in its kind's apply function, which a front end
+// has per kind (window/ApplySettings.cpp on the desktop); those functions bind every field of
+// their row by name, so that a new field does not compile until that function takes it up.
 
 #include "simulation/Colour.h"
 #include "simulation/Simulation.h"

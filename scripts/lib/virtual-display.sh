@@ -18,12 +18,11 @@ start_virtual_display() {
 }
 
 # wait_for_program_window TRIES: waits up to TRIES × 50 ms for the program's visible main window
-# and prints its id, or nothing when it did not appear. The caller has sourced <build>/layout.env,
-# which sets CAPTION.
+# and prints its id, or nothing when it did not appear.
 wait_for_program_window() {
   local tries=$1 found=
   for _ in $(seq "$tries"); do
-    found=$(xdotool search --onlyvisible --name "^${CAPTION}\$" 2>/dev/null | head -n1 || true)
+    found=$(xdotool search --onlyvisible --name "^${CAPTION:?source <build>/layout.env first}\$" 2>/dev/null | head -n1 || true)
     [ -n "$found" ] && break
     sleep 0.05
   done
