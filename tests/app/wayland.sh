@@ -10,13 +10,17 @@
 #   ends the program with status 0.
 # SIGTERM ends every run with status 0.
 #
-# usage: wayland.sh PROGRAM [SCREENSHOT-FOLDER]   (the folder keeps the native Wayland screenshots)
+# usage: wayland.sh PROGRAM DESKTOP-ID [SCREENSHOT-FOLDER]   (the folder keeps the native Wayland
+# screenshots)
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/../../scripts/lib/virtual-display.sh"
 source "$here/../../scripts/lib/wayland-display.sh"
 program=$1
-shots=${2:-}
+desktop_id=$2
+shots=${3:-}
+# The caption and the places of the layout, written by the build beside the program.
+source "$(dirname "$program")/../layout.env"
 work=$(mktemp -d)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 cleanup() {
@@ -27,8 +31,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-caption="Simulation Ventaro Nubilo Aeris400"
-title="'$caption' of org.example.Aeris400Demo"
+title="'$CAPTION' of $desktop_id"
+
+# A point on an LED's lamp in screen coordinates, from the client area's corner cx, cy: the lamp
+# lies flush with the control's left edge, centred on its middle row, at least 13 pixels across.
+lamp() {
+  local left=${1}_LEFT top=${1}_TOP height=${1}_HEIGHT
+  echo $((cx + ${!left} + 6)) $((cy + ${!top} + ${!height} / 2))
+}
 
 start_program() { # start_program [ENV-ASSIGNMENTS...]
   env "$@" "$program" 2>"$work/stderr" &
@@ -112,17 +122,17 @@ wait_for_wayland_window
 sleep 1 # the first frames painted
 [ "$(wayland_window_title "$app_pid")" = "$title" ] ||
   fail "the window is '$(wayland_window_title "$app_pid")', expected $title"
-[ "${ww}x$wh" = 1075x812 ] || fail "the window's outer size is ${ww}x$wh, expected 1075x812"
+[ "${ww}x$wh" = "${FORM_WIDTH}x$FORM_HEIGHT" ] || fail "the window's outer size is ${ww}x$wh, expected ${FORM_WIDTH}x$FORM_HEIGHT"
 wayland_screenshot "$work/wayland.png" || fail "weston-screenshooter saved nothing"
 [ -z "$shots" ] || cp "$work/wayland.png" "$shots/wayland-native.png"
-near "$(pixel "$work/wayland.png" $((cx + 893)) $((cy + 149)))" 0 255 0 || fail "AbLED2 is not lit at start"
-near "$(pixel "$work/wayland.png" $((cx + 915)) $((cy + 149)))" 128 128 128 || fail "AbLED3 is not grey at start"
+near "$(pixel "$work/wayland.png" $(lamp AbLED2))" 0 255 0 || fail "AbLED2 is not lit at start"
+near "$(pixel "$work/wayland.png" $(lamp AbLED3))" 128 128 128 || fail "AbLED3 is not grey at start"
 # Qt's own title bar above the client area: not weston's background, and the same colour across.
 bar=$(pixel "$work/wayland.png" $((wx + ww / 3)) $((wy + 3)))
 [ "$bar" = "$(pixel "$work/wayland.png" $((wx + 2 * ww / 3)) $((wy + 3)))" ] || fail "no title bar above the window"
 # The fans turn: the right fan's tile changes between screenshots. It shows each of its six frames
 # for 200 ms, so two shots 1.2 s apart may meet the same frame: a few tries.
-fan="50x50+$((cx + 264))+$((cy + 240))"
+fan="${Image9_WIDTH}x$Image9_HEIGHT+$((cx + Image9_LEFT))+$((cy + Image9_TOP))"
 for _ in 1 2 3; do
   sleep 0.3
   wayland_screenshot "$work/later.png" || fail "weston-screenshooter saved nothing"
@@ -149,8 +159,9 @@ sleep 1
 input() { DISPLAY=$input_display xdotool "$@"; }
 screen() { DISPLAY=$input_display import -window root "${1:-$work/nested.png}"; }
 # The tool-tip: a popup of the program's, once the pointer has come to rest on the stage button.
-input mousemove --sync $((cx + 500)) $((cy + 500)) sleep 0.3 mousemove --sync $((cx + 970)) $((cy + 150)) \
-  sleep 0.2 mousemove $((cx + 971)) $((cy + 151)) sleep 1.2
+read -r bx by < <(lamp AbLED5)
+input mousemove --sync $((cx + 500)) $((cy + 500)) sleep 0.3 mousemove --sync "$bx" "$by" \
+  sleep 0.2 mousemove $((bx + 1)) $((by + 1)) sleep 1.2
 weston-debug scene-graph | grep -q "role xdg_popup, PID $app_pid," || fail "no tool-tip over the stage button"
 [ -z "$shots" ] || screen "$shots/wayland-tooltip.png"
 input click 1 # the stage button
@@ -159,8 +170,8 @@ input key Home # the CO2 slider has the focus: 2000 ppm
 sleep 0.5
 screen
 [ -z "$shots" ] || cp "$work/nested.png" "$shots/wayland-nested.png"
-near "$(pixel "$work/nested.png" $((cx + 915)) $((cy + 149)))" 0 255 0 || fail "a click on the stage button did not light AbLED3"
-near "$(pixel "$work/nested.png" $((cx + 571)) $((cy + 73)))" 255 0 0 || fail "Home did not turn AbLED7 red"
+near "$(pixel "$work/nested.png" $(lamp AbLED3))" 0 255 0 || fail "a click on the stage button did not light AbLED3"
+near "$(pixel "$work/nested.png" $(lamp AbLED7))" 255 0 0 || fail "Home did not turn AbLED7 red"
 echo "Wayland only: a tool-tip, a click steps the stage, a key moves the focused slider"
 
 # Moving and resizing by Qt's title bar and frame.
@@ -173,8 +184,9 @@ read -r mx my _ <<<"$(wayland_window_geometry "$app_pid")"
 [ "$mx,$my" = "$((wx - 60)),$((wy + 40))" ] || fail "dragging the title bar moved the window from ($wx, $wy) to ($mx, $my)"
 drag $((mx + ww - 2)) $((my + wh - 2)) -198 -148
 sleep 0.3
+expected="$((ww - 198))x$((wh - 148))"
 read -r wx wy ww wh _ <<<"$(wayland_window_geometry "$app_pid")"
-[ "${ww}x$wh" = 877x664 ] || fail "dragging the corner gave ${ww}x$wh, expected 877x664"
+[ "${ww}x$wh" = "$expected" ] || fail "dragging the corner gave ${ww}x$wh, expected $expected"
 [ -z "$shots" ] || screen "$shots/wayland-resized.png"
 echo "Wayland only: the title bar moves the window, the corner resizes it"
 

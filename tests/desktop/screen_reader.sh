@@ -14,6 +14,8 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/virtual-display.sh"
 program=$1
+# The caption and the places of the layout, written by the build beside the program.
+source "$(dirname "$program")/../layout.env"
 probe=("/usr/bin/python3" "$here/atspi_probe.py")
 work=$(mktemp -d)
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -74,7 +76,7 @@ echo "at start: the sliders, readings, speed caption and stage button read as th
 watch_pid=$!
 for _ in $(seq 100); do grep -q listening "$work/events.txt" 2>/dev/null && break; sleep 0.05; done
 xdotool windowactivate --sync "$window"
-xdotool mousemove --sync $((cx + 965)) $((cy + 152)) click 1
+xdotool mousemove --sync $((cx + AbLED5_LEFT + AbLED5_WIDTH / 2)) $((cy + AbLED5_TOP + AbLED5_HEIGHT / 2)) click 1
 sleep 0.2
 xdotool key Up
 sleep 0.2
