@@ -8,7 +8,7 @@
 # - Wayland only, weston drawing into a private Xvfb so that real input reaches the window: the stage
 #   button and the keyboard work, the title bar moves and resizes the window and its close button
 #   ends the program with status 0.
-# SIGTERM ends every run with status 0.
+# SIGTERM ends every run with status 0 and nothing on stderr.
 #
 # usage: wayland.sh PROGRAM DESKTOP-ID [SCREENSHOT-FOLDER]   (the folder keeps the native Wayland
 # screenshots)
@@ -66,7 +66,8 @@ ends_with_status_0() { # ends_with_status_0 WHAT
   wait "$app_pid" || status=$?
   app_pid=
   [ "$status" -eq 0 ] || fail "$1: status $status; stderr: $(cat "$work/stderr")"
-  echo "$1: status 0"
+  [ ! -s "$work/stderr" ] || fail "$1: the program wrote to stderr: $(cat "$work/stderr")"
+  echo "$1: status 0, nothing on stderr"
 }
 
 sigterm_ends_it() {
