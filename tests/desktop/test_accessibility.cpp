@@ -62,7 +62,7 @@ TEST_F(Accessibility, ControlsAndReadingsHaveDistinctNamesDescriptionsAndFitting
     }
 }
 
-TEST_F(Accessibility, SlidersSayTheQuantityTheySetHigherTowardsTheTop) {
+TEST_F(Accessibility, sliders_say_the_quantity_they_set_higher_towards_the_top) {
     struct Case {
         WidgetId id;
         int start, minimum, maximum, step, afterUp;
@@ -84,7 +84,7 @@ TEST_F(Accessibility, SlidersSayTheQuantityTheySetHigherTowardsTheTop) {
     }
 }
 
-TEST_F(Accessibility, SettingASliderValueMovesItToTheNearestPositionAndReportsTheChange) {
+TEST_F(Accessibility, setting_a_slider_value_moves_it_to_the_nearest_position_and_reports_it) {
     QAccessibleValueInterface* co2 = of(WidgetId::TrackBar1)->valueInterface();
     co2->setCurrentValue(1007); // between 1010 (position 66) and 995 (67)
     EXPECT_EQ(form.slider(WidgetId::TrackBar1)->position(), 66);
