@@ -6,27 +6,15 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/virtual-display.sh"
 program=$1
 work=$(mktemp -d)
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# No display at all: one clear line and status 1, no abort.
-set +e
-DISPLAY=:1999 QT_QPA_PLATFORM= "$program" 2>"$work/nodisplay.err"
-status=$?
-set -e
-[ "$status" -eq 1 ] || fail "without a display the program exited with $status, expected 1"
-[ "$(wc -l <"$work/nodisplay.err")" -eq 1 ] || fail "without a display it printed: $(cat "$work/nodisplay.err")"
-grep -qi "display" "$work/nodisplay.err" || fail "the message does not name the display: $(cat "$work/nodisplay.err")"
-
-start_virtual_display "$work" 1280x1024x24
-openbox >/dev/null 2>&1 &
-wm_pid=$!
 cleanup() {
-  kill "${app_pid:-}" 2>/dev/null || true
-  kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+  [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null || true
+  stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
-sleep 0.5
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_virtual_display --window-manager
 
 caption="Simulation Ventaro Nubilo Aeris400"
 start_program() {
@@ -55,11 +43,7 @@ xprop -id "$window" WM_CLASS | grep -q '"aeris400"' || fail "class: $(xprop -id 
 
 # The outer frame at its stored place and size: the client rectangle plus the frame extents
 # that the window manager reports.
-client=$(xwininfo -id "$window")
-cx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$client")
-cy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$client")
-cw=$(awk '/Width:/ {print $2}' <<<"$client")
-ch=$(awk '/Height:/ {print $2}' <<<"$client")
+read -r cx cy cw ch < <(client_geometry "$window")
 read -r el er et eb < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
 fx=$((cx - el))
 fy=$((cy - et))

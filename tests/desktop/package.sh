@@ -9,8 +9,8 @@ source "$(dirname "$0")/installed_tree.sh"
 build=$1 id=$2 wm_class=$3
 work=$(mktemp -d)
 cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null || true
+  stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,17 +35,12 @@ unexpected=$(cd "$work/root" && find . -type f ! -path './usr/bin/aeris400' ! -p
 
 # The unpacked program on an X server of its own. No window manager: the window maps at once, and
 # SIGTERM ends the program the same orderly way as closing its window.
-start_virtual_display "$work" 1280x1024x24
+start_virtual_display
 
 "$work/root/usr/bin/aeris400" 2>"$work/app.err" &
 app_pid=$!
-window=
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name "^Simulation Ventaro Nubilo Aeris400\$" 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the installed program ended early: $(cat "$work/app.err")"
-  sleep 0.05
-done
+window=$(wait_for_program_window 200 "$app_pid")
+kill -0 "$app_pid" 2>/dev/null || fail "the installed program ended early: $(cat "$work/app.err")"
 [ -n "$window" ] || fail "the installed program's window did not appear"
 
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\(.*\)", "\(.*\)"$/\2/p')
