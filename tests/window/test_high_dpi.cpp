@@ -60,7 +60,7 @@ protected:
 
 } // namespace
 
-TEST_F(HighDpiForm, PicturesComeFromTheRenderingsMadeForTheScaleAtTheirLayoutSize) {
+TEST_F(HighDpiForm, pictures_come_from_the_renderings_made_for_the_scale_at_their_layout_size) {
     const PictureBox* background = form.picture(Image1);
     EXPECT_EQ(background->picture().devicePixelRatio(), 2.0);
     EXPECT_EQ(background->picture().size(), QSize(2118, 1626));
@@ -74,7 +74,7 @@ TEST_F(HighDpiForm, PicturesComeFromTheRenderingsMadeForTheScaleAtTheirLayoutSiz
     }
 }
 
-TEST_F(HighDpiForm, LampsFallOnTheirPicturedItemsAtTwiceTheCoordinates) {
+TEST_F(HighDpiForm, lamps_fall_on_their_pictured_items_at_twice_the_coordinates) {
     struct Lamp {
         WidgetId id;
         int itemX, itemY; // centre of the photographed item, in picture pixels
@@ -118,7 +118,7 @@ TEST_F(HighDpiForm, LampsFallOnTheirPicturedItemsAtTwiceTheCoordinates) {
     }
 }
 
-TEST_F(HighDpiForm, BackgroundAndFansShowTheirLargeRenderingsPixelForPixel) {
+TEST_F(HighDpiForm, background_and_fans_show_their_large_renderings_pixel_for_pixel) {
     const QImage shown = screen();
     const QImage background =
         QImage(picturePathForRatio(kBackgroundPath, 2)).convertToFormat(QImage::Format_RGB32);
@@ -152,7 +152,7 @@ TEST_F(HighDpiForm, BackgroundAndFansShowTheirLargeRenderingsPixelForPixel) {
     }
 }
 
-TEST_F(HighDpiForm, CableEdgeIsSharperThanTheSmallPictureBlownUp) {
+TEST_F(HighDpiForm, cable_edge_is_sharper_than_the_small_picture_blown_up) {
     const double shown = test::cableEdgeWidth(screen(), kScale, kEdgeFrom, kEdgeTo, kClientToPicture);
 
     // What the window showed before it had large renderings: the small picture, drawn at the

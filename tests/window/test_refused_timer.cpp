@@ -26,7 +26,7 @@ using aeris::test::EventLog;
 
 namespace {
 
-TEST(RefusedTimer, TheErrorBoxBlocksInputWhileTheControllerAndRepaintsGoOn) {
+TEST(RefusedTimer, the_error_box_blocks_input_while_the_controller_and_repaints_go_on) {
     TForm1 form(QStringLiteral("aeris400"));
     form.show();
     form.activateWindow();

@@ -742,7 +742,7 @@ private:
     QTimer m_popupCloser;
 };
 
-TEST(Stress, RandomUserInputKeepsTheWindowConsistent) {
+TEST(Stress, random_user_input_keeps_the_window_consistent) {
     const int actions = envInt("AERIS_STRESS_ACTIONS", 1000);
     std::vector<std::uint32_t> seeds{1, 2, 3};
     if (const int seed = envInt("AERIS_STRESS_SEED", -1); seed >= 0)
