@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # Sourced by the scripts and tests that run the real program on a display of their own.
 #
-#   trap stop_virtual_display EXIT      # (or a clean-up that calls it) before anything starts
+#   trap 'stop_program "${app_pid:-}"; stop_virtual_display' EXIT   # before anything starts
 #   start_virtual_display --window-manager --screen 1440x1000x24
+#   "$program" & app_pid=$!
 #
 # start_virtual_display starts an X server (Xvfb) on a display number that the server picks itself,
 # so that it never takes one that another program holds, and optionally a window manager; it
@@ -46,12 +48,26 @@ start_virtual_display() {
 stop_virtual_display() {
   local i
   for ((i = ${#virtual_display_pids[@]} - 1; i >= 0; i--)); do
-    kill "${virtual_display_pids[i]}" 2>/dev/null || true
-    wait "${virtual_display_pids[i]}" 2>/dev/null || true
+    stop_program "${virtual_display_pids[i]}"
   done
   virtual_display_pids=()
   [ -z "$virtual_display_dir" ] || rm -rf "$virtual_display_dir"
   virtual_display_dir=
+}
+
+# stop_program [PID]: ends a process that this shell started and has not waited for yet: SIGTERM,
+# and SIGKILL if it still runs 3 s later. Nothing happens for an empty PID, so a clean-up can call
+# it for a program that was never started or has already been waited for (its PID set empty).
+stop_program() {
+  [ -n "${1:-}" ] || return 0
+  kill "$1" 2>/dev/null || true
+  for _ in $(seq 60); do
+    _process_running "$1" || break
+    sleep 0.05
+  done
+  # Until the wait below, PID is still ours (a zombie at worst), so SIGKILL cannot reach another.
+  if _process_running "$1"; then kill -KILL "$1" 2>/dev/null || true; fi
+  wait "$1" 2>/dev/null || true
 }
 
 # wait_for_program_window TRIES [PID]: waits up to TRIES × 50 ms for the program's visible main
@@ -102,6 +118,14 @@ _virtual_display_wait() {
   done
   echo "FAIL: $what did not start: $(cat "$log")" >&2
   return 1
+}
+
+# _process_running PID: true while PID exists and has not ended (kill -0 also succeeds for a
+# process that has ended and was not waited for yet).
+_process_running() {
+  local state
+  state=$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
 }
 
 _virtual_display_has_wm() {

@@ -6,12 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/virtual-display.sh"
 program=$1
 work=$(mktemp -d)
-cleanup() {
-  [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null || true
-  stop_virtual_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_program "${app_pid:-}"; stop_virtual_display; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_virtual_display --window-manager
@@ -76,6 +71,7 @@ set +e
 wait "$app_pid"
 status=$?
 set -e
+app_pid=
 [ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
 
 # SIGTERM ends it cleanly too.

@@ -11,12 +11,7 @@ source "$(dirname "$0")/../../scripts/lib/virtual-display.sh"
 program=$1
 close_request=$2
 work=$(mktemp -d)
-cleanup() {
-  [ -z "${app_pid:-}" ] || kill -KILL "$app_pid" 2>/dev/null || true
-  stop_virtual_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_program "${app_pid:-}"; stop_virtual_display; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A display of our own from the start: it also gives the program a runtime folder, and the checks

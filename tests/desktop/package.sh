@@ -8,12 +8,7 @@ source "$(dirname "$0")/../../scripts/lib/virtual-display.sh"
 source "$(dirname "$0")/installed_tree.sh"
 build=$1 id=$2 wm_class=$3
 work=$(mktemp -d)
-cleanup() {
-  [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null || true
-  stop_virtual_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_program "${app_pid:-}"; stop_virtual_display; rm -rf "$work"' EXIT
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/dist" >"$work/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$work/cpack.log")"
