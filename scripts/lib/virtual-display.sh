@@ -75,7 +75,7 @@ stop_program() {
 wait_for_program_window() {
   local tries=$1 pid=${2:-} found=
   for _ in $(seq "$tries"); do
-    found=$(xdotool search --onlyvisible --name "^Simulation Ventaro Nubilo Aeris400\$" 2>/dev/null | head -n1 || true)
+    found=$(xdotool search --onlyvisible --name "^${CAPTION:?source <build>/layout.env first}\$" 2>/dev/null | head -n1 || true)
     [ -n "$found" ] && break
     [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || break
     sleep 0.05

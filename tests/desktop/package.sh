@@ -7,6 +7,8 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/virtual-display.sh"
 source "$(dirname "$0")/installed_tree.sh"
 build=$1 id=$2 wm_class=$3
+# The caption of the window, written by the build.
+source "$build/layout.env"
 work=$(mktemp -d)
 trap 'stop_program "${app_pid:-}"; stop_virtual_display; rm -rf "$work"' EXIT
 
