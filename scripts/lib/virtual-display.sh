@@ -11,6 +11,9 @@
 # file started, and may be called when nothing was started. A Wayland compositor's start belongs
 # here too, beside the X server's: it records its process in virtual_display_pids and its files in
 # the same scratch folder, and the one stop ends it with the rest.
+#
+# The program under test is handled by the helpers below them: stop_program for clean-ups,
+# wait_program to collect its exit status, wait_for_program_window and client_geometry.
 
 virtual_display_pids=() # the processes started here, oldest first
 virtual_display_dir=    # their scratch folder (mktemp), removed by stop_virtual_display
@@ -70,6 +73,16 @@ stop_program() {
   wait "$1" 2>/dev/null || true
 }
 
+# wait_program VAR: waits for the program whose PID the variable VAR holds, sets program_status
+# to its exit status and empties VAR, since that PID is no longer ours to end.
+# shellcheck disable=SC2034 # program_status is the caller's to read
+wait_program() {
+  local -n pid_variable=$1
+  program_status=0
+  wait "$pid_variable" || program_status=$?
+  pid_variable=
+}
+
 # wait_for_program_window TRIES [PID]: waits up to TRIES × 50 ms for the program's visible main
 # window and prints its id, or nothing when it did not appear or the process PID ended first.
 wait_for_program_window() {
@@ -113,7 +126,7 @@ _virtual_display_wait() {
   shift 3
   for _ in $(seq 200); do
     "$@" && return 0
-    kill -0 "$pid" 2>/dev/null || break
+    _process_running "$pid" || break
     sleep 0.05
   done
   echo "FAIL: $what did not start: $(cat "$log")" >&2

@@ -75,20 +75,12 @@ near "$(pixel $(lamp AbLED7))" 255 0 0 || fail "AbLED7 did not turn red after Ho
 # Alt+F4 closes the window and the program ends with status 0.
 xdotool windowactivate --sync "$window" key alt+F4
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-set +e
-wait "$app_pid"
-status=$?
-set -e
-app_pid=
-[ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
+wait_program app_pid
+[ "$program_status" -eq 0 ] || fail "closing the window ended the program with status $program_status"
 
 # SIGTERM ends it cleanly too.
 start_program
 kill -TERM "$app_pid"
-set +e
-wait "$app_pid"
-status=$?
-set -e
-app_pid=
-[ "$status" -eq 0 ] || fail "SIGTERM ended the program with status $status"
+wait_program app_pid
+[ "$program_status" -eq 0 ] || fail "SIGTERM ended the program with status $program_status"
 echo "end-to-end: all checks passed"

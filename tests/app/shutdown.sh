@@ -54,18 +54,14 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # ends_cleanly WHAT: the program must end within a moment of the request, with status 0 and a
 # silent stderr.
 ends_cleanly() {
-  local what=$1 asked status
+  local what=$1 asked
   asked=$(now_ms)
   for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.01; done
   if kill -0 "$app_pid" 2>/dev/null; then
     fail "$what: the program still runs 3 s later"
   fi
-  set +e
-  wait "$app_pid"
-  status=$?
-  set -e
-  app_pid=
-  [ "$status" -eq 0 ] || fail "$what: exit status $status; stderr: $(cat "$work/stderr")"
+  wait_program app_pid
+  [ "$program_status" -eq 0 ] || fail "$what: exit status $program_status; stderr: $(cat "$work/stderr")"
   [ ! -s "$work/stderr" ] || fail "$what: the program wrote to stderr: $(cat "$work/stderr")"
   echo "$what: ended with status 0 after $(($(now_ms) - asked)) ms"
 }

@@ -46,8 +46,6 @@ class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\(.*\)", "
 kill -TERM "$app_pid"
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$app_pid" 2>/dev/null && fail "the installed program did not end on SIGTERM"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the installed program exited with $status: $(cat "$work/app.err")"
+wait_program app_pid
+[ "$program_status" -eq 0 ] || fail "the installed program exited with $program_status: $(cat "$work/app.err")"
 echo "package $(basename "$deb") installs and runs"
