@@ -15,21 +15,14 @@
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/../../scripts/lib/virtual-display.sh"
-source "$here/../../scripts/lib/wayland-display.sh"
 program=$1
 desktop_id=$2
 shots=${3:-}
 # The caption and the places of the layout, written by the build beside the program.
 source "$(dirname "$program")/../layout.env"
 work=$(mktemp -d)
+trap 'stop_program "${app_pid:-}"; stop_virtual_display; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-cleanup() {
-  [ -z "${app_pid:-}" ] || kill -KILL "$app_pid" 2>/dev/null || true
-  stop_wayland_display
-  [ -z "${xvfb_pid:-}" ] || kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 title="'$CAPTION' of $desktop_id"
 
@@ -60,12 +53,10 @@ wait_for_wayland_window() {
 }
 
 ends_with_status_0() { # ends_with_status_0 WHAT
-  local status=0
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$app_pid" 2>/dev/null && fail "$1: the program still runs 5 s later"
-  wait "$app_pid" || status=$?
-  app_pid=
-  [ "$status" -eq 0 ] || fail "$1: status $status; stderr: $(cat "$work/stderr")"
+  wait_program app_pid
+  [ "$program_status" -eq 0 ] || fail "$1: status $program_status; stderr: $(cat "$work/stderr")"
   [ ! -s "$work/stderr" ] || fail "$1: the program wrote to stderr: $(cat "$work/stderr")"
   echo "$1: status 0, nothing on stderr"
 }
@@ -96,7 +87,7 @@ no_display_line() { # no_display_line WHAT ENV-ASSIGNMENTS...: one line naming b
 
 # --- No display of either kind.
 no_display_line "neither display set"
-no_display_line "neither display reachable" DISPLAY="$(unused_x_display 2>/dev/null || echo :1999)" \
+no_display_line "neither display reachable" DISPLAY="$(unused_x_display)" \
   WAYLAND_DISPLAY=wayland-none XDG_RUNTIME_DIR="$work"
 
 # --- X and Wayland: the program takes X, where its window opens at its stored place.
@@ -114,7 +105,7 @@ start_program QT_QPA_PLATFORM=wayland
 wait_for_wayland_window
 echo "QT_QPA_PLATFORM=wayland with X there: a native Wayland window"
 sigterm_ends_it "QT_QPA_PLATFORM=wayland"
-stop_wayland_display
+stop_virtual_display
 
 # --- Wayland only: a native Wayland client.
 start_wayland_display
@@ -149,10 +140,10 @@ status=0
 env QT_QPA_PLATFORM=xcb "$program" 2>"$work/err" || status=$?
 [ "$status" -eq 1 ] && grep -q "X display" "$work/err" || fail "QT_QPA_PLATFORM=xcb on Wayland only: status $status, $(cat "$work/err")"
 echo "QT_QPA_PLATFORM=xcb on Wayland only: status 1, $(cat "$work/err")"
-stop_wayland_display
+stop_virtual_display
 
 # --- Wayland only, with real input through a nested weston.
-start_virtual_display "$work" 1280x1024x24
+start_virtual_display --screen 1280x1024x24
 start_wayland_display --nested
 start_program
 wait_for_wayland_window

@@ -18,23 +18,10 @@ program=$1
 source "$(dirname "$program")/../layout.env"
 probe=("/usr/bin/python3" "$here/atspi_probe.py")
 work=$(mktemp -d)
+trap 'stop_program "${app_pid:-}"; stop_program "${watch_pid:-}"; stop_program "${bus_pid:-}"; stop_virtual_display; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-cleanup() {
-  [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null || true
-  [ -z "${watch_pid:-}" ] || kill "$watch_pid" 2>/dev/null || true
-  [ -z "${bus_pid:-}" ] || kill "$bus_pid" 2>/dev/null || true
-  [ -z "${wm_pid:-}" ] || kill "$wm_pid" 2>/dev/null || true
-  [ -z "${xvfb_pid:-}" ] || kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY
 
-start_virtual_display "$work" 1440x1000x24
-openbox >/dev/null 2>&1 &
-wm_pid=$!
+start_virtual_display --window-manager --screen 1440x1000x24
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 bus_pid=$!
 sleep 0.5
@@ -44,9 +31,7 @@ app_pid=$!
 window=$(wait_for_program_window 200)
 [ -n "$window" ] || fail "the window did not appear: $(cat "$work/stderr")"
 sleep 0.5
-client=$(xwininfo -id "$window")
-cx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$client")
-cy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$client")
+read -r cx cy _ < <(client_geometry "$window")
 
 # reads_as LINE...: every line is among what the bus says of the program now.
 reads_as() {
@@ -83,8 +68,7 @@ sleep 0.2
 xdotool key Tab
 sleep 0.2
 xdotool key Up
-wait "$watch_pid"
-watch_pid=
+wait_program watch_pid
 
 heard() { # heard EVENT-TYPE NAME
   grep -qxF "$1${T}$2" "$work/events.txt" || fail "no $1 event for '$2' reached the bus; heard:
@@ -111,8 +95,6 @@ reads_as \
 echo "after input: they read as they show"
 
 kill -TERM "$app_pid"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "SIGTERM ended the program with status $status"
+wait_program app_pid
+[ "$program_status" -eq 0 ] || fail "SIGTERM ended the program with status $program_status"
 echo "screen reader: all checks passed"

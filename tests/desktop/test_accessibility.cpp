@@ -31,7 +31,7 @@ protected:
     aeris::TForm1 form{QStringLiteral("aeris400")};
 };
 
-TEST_F(Accessibility, ControlsAndReadingsHaveDistinctNamesDescriptionsAndFittingRoles) {
+TEST_F(Accessibility, controls_and_readings_have_distinct_names_descriptions_and_fitting_roles) {
     struct Case {
         WidgetId id;
         QAccessible::Role role;
@@ -93,7 +93,7 @@ TEST_F(Accessibility, setting_a_slider_value_moves_it_to_the_nearest_position_an
     EXPECT_EQ(form.slider(WidgetId::TrackBar1)->position(), 0);
 }
 
-TEST_F(Accessibility, ReadingsSayTheirCaptionsAsTheyChange) {
+TEST_F(Accessibility, readings_say_their_captions_as_they_change) {
     const WidgetId readings[] = {WidgetId::Label1, WidgetId::Label3, WidgetId::Label5, WidgetId::Label6,
                                  WidgetId::Label12};
     for (WidgetId id : readings) {
@@ -110,7 +110,7 @@ TEST_F(Accessibility, ReadingsSayTheirCaptionsAsTheyChange) {
     EXPECT_EQ(text(WidgetId::Label1), QStringLiteral("860 ppm CO2"));
 }
 
-TEST_F(Accessibility, PressingTheStageButtonStepsTheStageLikeAClick) {
+TEST_F(Accessibility, pressing_the_stage_button_steps_the_stage_like_a_click) {
     QAccessibleInterface* button = of(WidgetId::AbLED5);
     ASSERT_NE(button->actionInterface(), nullptr);
     ASSERT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
