@@ -71,6 +71,7 @@ function decodeBase64(text: string): Uint8Array {
 async function start(): Promise<TestHooks> {
   const assets = JSON.parse(document.getElementById("aeris-assets")!.textContent!) as Assets;
   const pictures = new Map(assets.pictures.map((picture) => [picture.name, picture]));
+  performance.mark("aeris-assets-read");
   // Labels measure their captions while the page is built, so the fonts must be ready first.
   const fonts = Promise.all([document.fonts.load(`bold 27px "${kComicFamily}"`), document.fonts.load(`11px "${kSansFamily}"`)]);
 
@@ -81,7 +82,9 @@ async function start(): Promise<TestHooks> {
     fonts,
   ]);
   core = loaded;
+  performance.mark("aeris-core-ready");
   core._aeris_build();
+  performance.mark("aeris-built");
   describeForScreenReaders(form);
 
   const state = (): SimulationState => {

@@ -108,9 +108,12 @@ export class HintTip {
       this.state = State.Dismissed;
       return;
     }
-    this.tip.style.left = `${this.pointerX + window.scrollX}px`;
-    this.tip.style.top = `${this.pointerY + window.scrollY + kBelowPointer}px`;
     this.tip.hidden = false;
+    // Kept inside the page's visible area, as a desktop tip is kept on the screen.
+    const width = this.tip.offsetWidth;
+    const left = Math.max(0, Math.min(this.pointerX, document.documentElement.clientWidth - width));
+    this.tip.style.left = `${left + window.scrollX}px`;
+    this.tip.style.top = `${this.pointerY + window.scrollY + kBelowPointer}px`;
     this.state = State.Showing;
     this.expireTimer = setTimeout(() => this.hide(State.Expired), kShowTimeMs);
   }
