@@ -48,10 +48,18 @@ export function describeForScreenReaders(form: Form1): void {
   if (!(button instanceof LedIndicator)) return;
   button.element.setAttribute("role", "button");
   button.element.setAttribute("aria-label", kStageButton.name);
+  // A button has no value of its own in ARIA: the stage is the first part of its description,
+  // before the tool-tip's text.
+  const value = document.createElement("span");
+  value.id = `${button.element.id}-value`;
+  value.hidden = true;
+  document.body.append(value);
+  const describedBy = button.element.getAttribute("aria-describedby");
+  button.element.setAttribute("aria-describedby", describedBy === null ? value.id : `${value.id} ${describedBy}`);
   const stageText = (): void => {
     const lit = lamps.filter((lamp) => lamp.isChecked()).length;
     const text = lit === 0 ? "no stage chosen yet" : `stage ${lit} of 3`;
-    button.element.setAttribute("aria-description", text);
+    value.textContent = text;
     button.element.dataset.value = text;
   };
   stageText();

@@ -66,11 +66,12 @@ export class HintTip {
   setEnabled(enabled: boolean): void {
     if (this.enabled === enabled) return;
     this.enabled = enabled;
-    if (enabled) this.target.setAttribute("aria-describedby", this.tip.id);
-    else {
-      this.target.removeAttribute("aria-describedby");
-      this.hide(State.Outside);
-    }
+    // The tip describes the element for screen readers, beside whatever else describes it.
+    const others = (this.target.getAttribute("aria-describedby") ?? "").split(" ").filter((id) => id !== "" && id !== this.tip.id);
+    const ids = enabled ? [...others, this.tip.id] : others;
+    if (ids.length > 0) this.target.setAttribute("aria-describedby", ids.join(" "));
+    else this.target.removeAttribute("aria-describedby");
+    if (!enabled) this.hide(State.Outside);
   }
 
   isShowing(): boolean {

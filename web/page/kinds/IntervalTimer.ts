@@ -93,7 +93,15 @@ export class IntervalTimer {
     if (now - this.due > this.intervalMs / 2) this.due = now + this.intervalMs;
     else this.due += this.intervalMs;
     this.schedule();
+    // The handler may replace itself (or its owner may), so the one read now is the one called.
     const handler = this.onTimer;
-    if (handler !== null) handler();
+    if (handler === null) return;
+    // The owner reports its handlers' errors where the tick is delivered; one that still escapes
+    // is logged here and the timer goes on ticking.
+    try {
+      handler();
+    } catch (error) {
+      console.error("IntervalTimer: a tick handler threw:", error);
+    }
   };
 }
