@@ -14,13 +14,13 @@
 //   once pending repaints have reached the elements.
 import { describeForScreenReaders } from "./Accessibility";
 import { Form1 } from "./Form1";
-import type { Picture } from "./kinds/PictureBox";
+import { pictureFromStored, type StoredPicture } from "./kinds/PictureBox";
 import { kComicFamily, kSansFamily } from "./kinds/StandInFonts";
 import { nextPaint } from "./Repaint";
 
 interface Assets {
   wasm: string; // base64
-  pictures: Picture[];
+  pictures: StoredPicture[];
 }
 
 interface Core {
@@ -70,7 +70,7 @@ function decodeBase64(text: string): Uint8Array {
 
 async function start(): Promise<TestHooks> {
   const assets = JSON.parse(document.getElementById("aeris-assets")!.textContent!) as Assets;
-  const pictures = new Map(assets.pictures.map((picture) => [picture.name, picture]));
+  const pictures = new Map(assets.pictures.map((stored) => [stored.name, pictureFromStored(stored)]));
   performance.mark("aeris-assets-read");
   // Labels measure their captions while the page is built, so the fonts must be ready first.
   const fonts = Promise.all([document.fonts.load(`bold 27px "${kComicFamily}"`), document.fonts.load(`11px "${kSansFamily}"`)]);

@@ -82,7 +82,21 @@ const typeOf = (name) => (name.endsWith(".jpg") ? "image/jpeg" : name.endsWith("
 // reach the page's own) and the white ground that the generator renders it on.
 function standalone(svg, fontFaces) {
   const open = svg.indexOf(">", svg.indexOf("<svg")) + 1;
-  return `${svg.slice(0, open)}<style>${fontFaces}</style><rect width="100%" height="100%" fill="#fff"/>${svg.slice(open)}`;
+  return `${svg.slice(0, open)}<style>${fontFaces}</style><rect width="100%" height="100%" fill="#fff"/>${textStrokesAsOnDesktop(svg.slice(open))}`;
+}
+
+// The desktop renders the drawing with Qt Svg, which widens the stems of stroked text by about a
+// quarter of the stroke width; a browser widens them by the whole width. Text strokes are cut to a
+// quarter so that the lettering at 2x looks as bold as the desktop's rendering.
+function textStrokesAsOnDesktop(svg) {
+  return svg.replace(/<(g|text)\b[^>]*>/g, (tag) =>
+    /font-family=/.test(tag) ? tag.replace(/stroke-width="([\d.]+)"/, (_, w) => `stroke-width="${Number(w) / 4}"`) : tag,
+  );
+}
+
+// Comments and the white space between elements carry nothing for the browser.
+function minified(svg) {
+  return svg.replace(/<!--[\s\S]*?-->/g, "").replace(/>\s+</g, "><").trim();
 }
 
 const scriptText = (js) => js.replace(/<\/(script)/gi, "<\\/$1");
@@ -109,7 +123,8 @@ function main() {
     const bytes = readFileSync(join(o.artwork, name));
     const picture = { name, ...pictureSize(name, bytes), x1: dataUri(typeOf(name), bytes) };
     const larger = name.replace(/(\.[a-z]+)$/, "@2x$1");
-    if (svgs.has(name)) picture.x2 = dataUri("image/svg+xml", Buffer.from(standalone(svgs.get(name), fontFaces)));
+    // A drawing stays text, which compresses far better than base64; the page makes it a picture.
+    if (svgs.has(name)) picture.x2Svg = minified(standalone(svgs.get(name), fontFaces));
     else if (readdirSync(o.artwork).includes(larger)) picture.x2 = dataUri(typeOf(larger), readFileSync(join(o.artwork, larger)));
     pictures.push(picture);
   }

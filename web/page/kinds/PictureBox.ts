@@ -12,6 +12,18 @@ export interface Picture {
   x2?: string;
 }
 
+// A picture as the page file holds it: its larger rendering may be a drawing (SVG text), which
+// becomes a picture of its own here.
+export interface StoredPicture extends Picture {
+  x2Svg?: string;
+}
+
+export function pictureFromStored(stored: StoredPicture): Picture {
+  const { x2Svg, ...picture } = stored;
+  if (x2Svg !== undefined) picture.x2 = URL.createObjectURL(new Blob([x2Svg], { type: "image/svg+xml" }));
+  return picture;
+}
+
 // Draws its picture at the picture's own size from its top-left corner, clipped to the widget
 // and opaque. Where the picture is smaller than the widget, what lies beneath shows. A picture
 // that is not shown is neither painted nor reached by the pointer; hiding it changes only its
