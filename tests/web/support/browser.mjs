@@ -22,14 +22,17 @@ const FLAGS = [
     '--disable-backgrounding-occluded-windows',
 ];
 
-export async function launchBrowser() {
+// unpacedFrames: frames as fast as the machine goes rather than at 60 a second. Pointer moves
+// and wheel turns reach a page with its next frame, so a long run of input needs this to be quick.
+export async function launchBrowser({ unpacedFrames = false } = {}) {
     if (!existsSync(PAGE_FILE))
         throw new Error(`${PAGE_FILE} is missing: build the page first (scripts/web)`);
     const profile = mkdtempSync(join(tmpdir(), 'aeris400-chromium-'));
     const browser = await puppeteer.launch({
         executablePath: CHROMIUM,
         headless: false, // the headless flag is in FLAGS, without the scroll-bar hiding that comes with puppeteer's
-        args: [...FLAGS, `--user-data-dir=${profile}`],
+        args: [...FLAGS, `--user-data-dir=${profile}`,
+            ...(unpacedFrames ? ['--disable-frame-rate-limit', '--disable-gpu-vsync'] : [])],
         ignoreDefaultArgs: ['--hide-scrollbars'],
         defaultViewport: null,
     });
@@ -85,6 +88,8 @@ export class Shot {
     }
 }
 
+const BUTTON_BITS = { left: 1, right: 2, middle: 4 };
+
 export class PageUnderTest {
     static async open(browser, { width = 1065, height = 777, dpr = 1, touch = false } = {}) {
         const page = await browser.newPage();
@@ -102,6 +107,9 @@ export class PageUnderTest {
         this.page = page;
         this.dpr = dpr;
         this.errors = [];
+        this.pointer = [0, 0];
+        this.buttons = 0;
+        this.held = 'none';
         page.on('console', (m) => { if (m.type() === 'error') this.errors.push(m.text()); });
         page.on('pageerror', (e) => this.errors.push(String(e)));
     }
@@ -133,17 +141,35 @@ export class PageUnderTest {
     }
 
     // ---- input ----
+    // The mouse goes straight through the protocol: a press or release at a place needs no move
+    // before it, and only moves wait for the page's next frame.
+    mouse(type, x, y, { button = 'none', clickCount = 0 } = {}) {
+        this.pointer = [x, y];
+        return this.cdp.send('Input.dispatchMouseEvent', { type, x, y, button, buttons: this.buttons, clickCount });
+    }
     async click(x, y, { button = 'left', count = 1 } = {}) {
-        await this.page.mouse.move(x, y);
         for (let n = 1; n <= count; ++n) {
-            await this.page.mouse.down({ button, clickCount: n });
-            await this.page.mouse.up({ button, clickCount: n });
+            await this.down(button, [x, y], n);
+            await this.up(button, [x, y], n);
         }
     }
-    move(x, y, steps = 1) { return this.page.mouse.move(x, y, { steps }); }
-    down(button = 'left') { return this.page.mouse.down({ button }); }
-    up(button = 'left') { return this.page.mouse.up({ button }); }
+    async move(x, y, steps = 1) {
+        const [fromX, fromY] = this.pointer;
+        for (let i = 1; i <= steps; ++i)
+            await this.mouse('mouseMoved', fromX + ((x - fromX) * i) / steps, fromY + ((y - fromY) * i) / steps, { button: this.held });
+    }
+    down(button = 'left', at = this.pointer, clickCount = 1) {
+        this.buttons |= BUTTON_BITS[button];
+        this.held = button;
+        return this.mouse('mousePressed', ...at, { button, clickCount });
+    }
+    up(button = 'left', at = this.pointer, clickCount = 1) {
+        this.buttons &= ~BUTTON_BITS[button];
+        this.held = 'none';
+        return this.mouse('mouseReleased', ...at, { button, clickCount });
+    }
     wheel(x, y, deltaY) {
+        this.pointer = [x, y];
         return this.cdp.send('Input.dispatchMouseEvent', { type: 'mouseWheel', x, y, deltaX: 0, deltaY });
     }
     key(name) { return this.page.keyboard.press(name); }

@@ -26,7 +26,6 @@ export async function soak({ seconds, sampleEvery = 5, log = () => {} }) {
             const sample = {
                 second: Math.round((Date.now() - start) / 1000),
                 heap: m.JSHeapUsedSize, nodes: m.Nodes, listeners: m.JSEventListeners,
-                frames: await page.eval(() => window.__aerisFrames ?? 0),
             };
             samples.push(sample);
             log(sample);
@@ -34,8 +33,14 @@ export async function soak({ seconds, sampleEvery = 5, log = () => {} }) {
         const quarter = Math.max(1, Math.floor(samples.length / 4));
         const first = samples.slice(0, quarter), last = samples.slice(-quarter);
         const max = (list, key) => Math.max(...list.map((s) => s[key]));
+        // Still at the fastest pace at the end, with the fans turning.
+        const frame = (await page.eval(() => window.aeris.state())).FrameIndex;
+        await sleep(100);
+        const end = await page.eval(() => ({ caption: document.getElementById('Label12').textContent,
+            interval: window.aeris.component('Timer1').interval(), frame: window.aeris.state().FrameIndex }));
         return {
             samples,
+            stillTurning: end.caption === 'high' && end.interval === 15 && end.frame !== frame,
             heapGrowth: max(last, 'heap') - max(first, 'heap'),
             nodeGrowth: max(last, 'nodes') - max(first, 'nodes'),
             listenerGrowth: max(last, 'listeners') - max(first, 'listeners'),
@@ -59,7 +64,7 @@ if (import.meta.url === `file://${process.argv[1]}`) {
     });
     console.log(`growth, last quarter against the first: heap ${result.heapGrowth} bytes, ` +
         `nodes ${result.nodeGrowth}, listeners ${result.listenerGrowth}; console errors: ${result.errors.length}`);
-    const ok = result.flat() && result.errors.length === 0;
+    const ok = result.flat() && result.errors.length === 0 && result.stillTurning;
     console.log(ok ? 'memory flat' : 'MEMORY GROWS or errors');
     process.exit(ok ? 0 : 1);
 }
