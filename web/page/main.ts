@@ -69,16 +69,20 @@ function decodeBase64(text: string): Uint8Array {
 }
 
 async function start(): Promise<TestHooks> {
+  performance.mark("aeris-script");
   const assets = JSON.parse(document.getElementById("aeris-assets")!.textContent!) as Assets;
   const pictures = new Map(assets.pictures.map((stored) => [stored.name, pictureFromStored(stored)]));
   performance.mark("aeris-assets-read");
   // Labels measure their captions while the page is built, so the fonts must be ready first.
   const fonts = Promise.all([document.fonts.load(`bold 27px "${kComicFamily}"`), document.fonts.load(`11px "${kSansFamily}"`)]);
 
+  fonts.then(() => performance.mark("aeris-fonts"));
   let core: Core | null = null;
   const form = new Form1(document.getElementById("Form1")!, pictures, (id, code) => core!._aeris_event(id, code));
+  const wasmBinary = decodeBase64(assets.wasm);
+  performance.mark("aeris-wasm-decoded");
   const [loaded] = await Promise.all([
-    createAerisCore({ wasmBinary: decodeBase64(assets.wasm), page: form, locateFile: (path: string) => path }),
+    createAerisCore({ wasmBinary, page: form, locateFile: (path: string) => path }).then((c) => (performance.mark("aeris-wasm"), c)),
     fonts,
   ]);
   core = loaded;
