@@ -9,87 +9,99 @@ namespace aeris {
 namespace {
 
 std::string fontOf(const FontSpec& font) {
+    const auto& [family, height, style, color] = font;
     JsonObject o;
-    o.add("family", font.family);
-    o.add("height", font.height);
-    o.add("bold", font.style == FontStyle::Bold);
-    o.add("color", font.color);
+    o.add("family", family);
+    o.add("height", height);
+    o.add("bold", style == FontStyle::Bold);
+    o.add("color", color);
     return o.text();
 }
 
-template <typename Row> JsonObject placed(const char* kind, const Row& row) {
+JsonObject placed(const char* kind, WidgetId name, int left, int top, int width, int height) {
     JsonObject o;
     o.add("kind", kind);
-    o.add("name", nameOf(row.name));
-    o.add("left", row.left);
-    o.add("top", row.top);
-    o.add("width", row.width);
-    o.add("height", row.height);
+    o.add("name", nameOf(name));
+    o.add("left", left);
+    o.add("top", top);
+    o.add("width", width);
+    o.add("height", height);
     return o;
 }
 
+// Every function below binds all fields of its row by name, as the desktop's apply functions do:
+// a field added to a row type does not compile here until the page is handed it too. Events are
+// bound but connected by the form, not handed over as settings.
+
 std::string pictureRow(const PictureRow& row) {
-    JsonObject o = placed("Picture", row);
-    o.add("picture", row.picture);
-    o.add("visible", row.visible);
+    const auto& [name, left, top, width, height, picture, visible] = row;
+    JsonObject o = placed("Picture", name, left, top, width, height);
+    o.add("picture", picture);
+    o.add("visible", visible);
     return o.text();
 }
 
 std::string ledRow(const LedRow& row) {
-    JsonObject o = placed("Led", row);
-    if (row.cursor)
-        o.add("cursor", *row.cursor == Cursor::crHandPoint ? "crHandPoint" : "crDefault");
-    o.add("hint", row.hint);
-    o.add("showHint", row.showHint);
-    o.add("ledColorOn", row.ledColorOn);
-    o.add("ledColorOff", row.ledColorOff);
-    o.add("ledWidth", row.ledWidth);
-    o.add("ledHeight", row.ledHeight);
-    o.add("spacing", row.spacing);
-    o.add("checked", row.checked);
-    o.add("statusInt", row.statusInt);
-    o.add("mode", row.mode == LedMode::mButton ? "mButton" : "mIndicator");
+    const auto& [name, left, top, width, height, cursor, hint, showHint, ledColorOn, ledColorOff, ledWidth,
+                 ledHeight, spacing, checked, statusInt, mode, onClick, onMouseDown, onMouseUp] = row;
+    JsonObject o = placed("Led", name, left, top, width, height);
+    if (cursor)
+        o.add("cursor", *cursor == Cursor::crHandPoint ? "crHandPoint" : "crDefault");
+    o.add("hint", hint);
+    o.add("showHint", showHint);
+    o.add("ledColorOn", ledColorOn);
+    o.add("ledColorOff", ledColorOff);
+    o.add("ledWidth", ledWidth);
+    o.add("ledHeight", ledHeight);
+    o.add("spacing", spacing);
+    o.add("checked", checked);
+    o.add("statusInt", statusInt);
+    o.add("mode", mode == LedMode::mButton ? "mButton" : "mIndicator");
     return o.text();
 }
 
 std::string labelRow(const LabelRow& row) {
-    JsonObject o = placed("Label", row);
-    o.add("autoSize", row.autoSize);
-    o.add("caption", row.caption);
-    o.add("color", row.color);
-    if (row.font)
-        o.addObject("font", fontOf(*row.font));
+    const auto& [name, left, top, width, height, autoSize, caption, color, font] = row;
+    JsonObject o = placed("Label", name, left, top, width, height);
+    o.add("autoSize", autoSize);
+    o.add("caption", caption);
+    o.add("color", color);
+    if (font)
+        o.addObject("font", fontOf(*font));
     return o.text();
 }
 
 std::string sliderRow(const SliderRow& row) {
-    JsonObject o = placed("Slider", row);
-    o.add("max", row.max);
-    o.add("min", row.min);
-    o.add("position", row.position);
-    o.add("tabOrder", row.tabOrder);
+    const auto& [name, left, top, width, height, max, min, position, tabOrder, onChange] = row;
+    JsonObject o = placed("Slider", name, left, top, width, height);
+    o.add("max", max);
+    o.add("min", min);
+    o.add("position", position);
+    o.add("tabOrder", tabOrder);
     return o.text();
 }
 
 std::string timerRow(const TimerRow& row) {
+    const auto& [name, interval, onTimer] = row;
     JsonObject o;
     o.add("kind", "Timer");
-    o.add("name", nameOf(row.name));
-    o.add("interval", row.interval);
+    o.add("name", nameOf(name));
+    o.add("interval", interval);
     return o.text();
 }
 
 } // namespace
 
 std::string pageRow(const FormRow& row) {
+    const auto& [caption, left, top, width, height, color, font, onCreate] = row;
     JsonObject o;
-    o.add("caption", row.caption);
-    o.add("left", row.left);
-    o.add("top", row.top);
-    o.add("width", row.width);
-    o.add("height", row.height);
-    o.add("color", row.color);
-    o.addObject("font", fontOf(row.font));
+    o.add("caption", caption);
+    o.add("left", left);
+    o.add("top", top);
+    o.add("width", width);
+    o.add("height", height);
+    o.add("color", color);
+    o.addObject("font", fontOf(font));
     return o.text();
 }
 
