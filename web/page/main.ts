@@ -14,13 +14,19 @@
 //   once pending repaints have reached the elements.
 import { describeForScreenReaders } from "./Accessibility";
 import { Form1 } from "./Form1";
-import { pictureFromStored, type StoredPicture } from "./kinds/PictureBox";
-import { kComicFamily, kSansFamily } from "./kinds/StandInFonts";
+import type { Picture } from "./kinds/PictureBox";
 import { nextPaint } from "./Repaint";
+
+interface StoredFont {
+  family: string;
+  weight: string;
+  data: string; // base64
+}
 
 interface Assets {
   wasm: string; // base64
-  pictures: StoredPicture[];
+  pictures: Picture[];
+  fonts: StoredFont[];
 }
 
 interface Core {
@@ -61,30 +67,43 @@ declare global {
   }
 }
 
-function decodeBase64(text: string): Uint8Array {
+function decodeBase64(text: string): Uint8Array<ArrayBuffer> {
+  const fromBase64 = (Uint8Array as { fromBase64?: (text: string) => Uint8Array<ArrayBuffer> }).fromBase64;
+  if (fromBase64 !== undefined) return fromBase64(text);
   const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
+  const bytes = new Uint8Array(new ArrayBuffer(binary.length));
   for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
   return bytes;
+}
+
+// The built-in fonts, from their bytes: the browser takes them at once, so labels can measure
+// their captions while the page is built.
+function addFonts(fonts: StoredFont[]): Promise<unknown> {
+  const faces = fonts.map((font) => new FontFace(font.family, decodeBase64(font.data), { weight: font.weight }));
+  for (const face of faces) document.fonts.add(face);
+  return Promise.all(faces.filter((face) => face.status !== "loaded").map((face) => face.loaded));
+}
+
+// The core, compiled and started at once from its bytes, so that the page can be built in the
+// same task that read it and the first frame shows it whole.
+function startCore(wasm: string, page: Form1): Core | Promise<Core> {
+  const module = { wasmBinary: decodeBase64(wasm), page, locateFile: (path: string) => path };
+  const ready = createAerisCore(module);
+  return (module as { calledRun?: boolean }).calledRun === true ? (module as unknown as Core) : ready;
 }
 
 async function start(): Promise<TestHooks> {
   performance.mark("aeris-script");
   const assets = JSON.parse(document.getElementById("aeris-assets")!.textContent!) as Assets;
-  const pictures = new Map(assets.pictures.map((stored) => [stored.name, pictureFromStored(stored)]));
+  const pictures = new Map(assets.pictures.map((picture) => [picture.name, picture]));
+  const fontsLoading = addFonts(assets.fonts);
   performance.mark("aeris-assets-read");
-  // Labels measure their captions while the page is built, so the fonts must be ready first.
-  const fonts = Promise.all([document.fonts.load(`bold 27px "${kComicFamily}"`), document.fonts.load(`11px "${kSansFamily}"`)]);
 
-  fonts.then(() => performance.mark("aeris-fonts"));
   let core: Core | null = null;
   const form = new Form1(document.getElementById("Form1")!, pictures, (id, code) => core!._aeris_event(id, code));
-  const wasmBinary = decodeBase64(assets.wasm);
-  performance.mark("aeris-wasm-decoded");
-  const [loaded] = await Promise.all([
-    createAerisCore({ wasmBinary, page: form, locateFile: (path: string) => path }).then((c) => (performance.mark("aeris-wasm"), c)),
-    fonts,
-  ]);
+  const started = startCore(assets.wasm, form);
+  const loaded = started instanceof Promise ? await started : started;
+  await fontsLoading;
   core = loaded;
   performance.mark("aeris-core-ready");
   core._aeris_build();

@@ -123,16 +123,20 @@ function main() {
     const bytes = readFileSync(join(o.artwork, name));
     const picture = { name, ...pictureSize(name, bytes), x1: dataUri(typeOf(name), bytes) };
     const larger = name.replace(/(\.[a-z]+)$/, "@2x$1");
-    // A drawing stays text, which compresses far better than base64; the page makes it a picture.
+    // A drawing stays text, which compresses far better than base64; the page makes it a picture
+    // only on a screen that needs it.
     if (svgs.has(name)) picture.x2Svg = minified(standalone(svgs.get(name), fontFaces));
     else if (readdirSync(o.artwork).includes(larger)) picture.x2 = dataUri(typeOf(larger), readFileSync(join(o.artwork, larger)));
     pictures.push(picture);
   }
-  const assets = JSON.stringify({ wasm: base64(wasm), pictures }).replace(/</g, "\\u003c");
+  const fonts = [
+    { family: "Liberation Sans", weight: "400", data: base64(sans) },
+    { family: "Comic Neue", weight: "700", data: base64(comic) },
+  ];
+  const assets = JSON.stringify({ wasm: base64(wasm), pictures, fonts }).replace(/</g, "\\u003c");
 
   const parts = {
     icon: dataUri("image/x-icon", readFileSync(o.icon)),
-    fonts: fontFaces,
     style: readFileSync(o.style, "utf8"),
     assets,
     core: scriptText(coreJs),

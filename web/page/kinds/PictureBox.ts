@@ -10,18 +10,24 @@ export interface Picture {
   height: number;
   x1: string;
   x2?: string;
+  x2Svg?: string; // a larger rendering that is a drawing, as SVG text
 }
 
-// A picture as the page file holds it: its larger rendering may be a drawing (SVG text), which
-// becomes a picture of its own here.
-export interface StoredPicture extends Picture {
-  x2Svg?: string;
-}
+// Screens with more than one device pixel per layout pixel take the larger rendering, as the
+// desktop does.
+const highDensity = matchMedia("(min-resolution: 1.01dppx)");
 
-export function pictureFromStored(stored: StoredPicture): Picture {
-  const { x2Svg, ...picture } = stored;
-  if (x2Svg !== undefined) picture.x2 = URL.createObjectURL(new Blob([x2Svg], { type: "image/svg+xml" }));
-  return picture;
+// A drawing becomes a picture only when a screen needs it: making it costs more than the rest of
+// the start-up's pictures together.
+const drawings = new WeakMap<Picture, string>();
+function drawingOf(picture: Picture): string | undefined {
+  if (picture.x2Svg === undefined || !highDensity.matches) return undefined;
+  let url = drawings.get(picture);
+  if (url === undefined) {
+    url = URL.createObjectURL(new Blob([picture.x2Svg], { type: "image/svg+xml" }));
+    drawings.set(picture, url);
+  }
+  return url;
 }
 
 // Draws its picture at the picture's own size from its top-left corner, clipped to the widget
@@ -50,12 +56,20 @@ export class PictureBox implements Paintable {
   setPicture(picture: Picture): void {
     if (this.pictureValue === picture) return;
     this.pictureValue = picture;
-    // The browser picks the rendering for the screen it is on, and picks again when the page
-    // moves to a screen of another density.
+    // Drawn at the picture's own size in layout pixels, whichever rendering shows. The browser
+    // picks the rendering for the screen it is on, and picks again when the page moves to a
+    // screen of another density.
     this.image.width = picture.width;
     this.image.height = picture.height;
-    this.image.srcset = picture.x2 === undefined ? `${picture.x1} 1x` : `${picture.x1} 1x, ${picture.x2} 2x`;
     this.image.src = picture.x1;
+    this.offerRenderings();
+    if (picture.x2Svg !== undefined) highDensity.addEventListener("change", () => this.offerRenderings());
+  }
+
+  private offerRenderings(): void {
+    const picture = this.pictureValue!;
+    const x2 = picture.x2 ?? drawingOf(picture);
+    this.image.srcset = x2 === undefined ? `${picture.x1} 1x` : `${picture.x1} 1x, ${x2} 2x`;
   }
 
   isShown(): boolean {
