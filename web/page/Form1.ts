@@ -7,7 +7,7 @@ import { PictureBox, type Picture } from "./kinds/PictureBox";
 import { resolveColour, type TColor } from "./kinds/SystemColours";
 import { TextLabel } from "./kinds/TextLabel";
 import { TrackBar } from "./kinds/TrackBar";
-import type { ComponentRow, FormRow, LabelRow, LedRow, PictureRow, SliderRow, TimerRow } from "./Rows";
+import type { ComponentRow, FormRow, LabelRow, LedRow, PictureRow, Place, SliderRow, TimerRow } from "./Rows";
 
 export type Component = PictureBox | LedIndicator | TextLabel | TrackBar | IntervalTimer;
 
@@ -42,6 +42,7 @@ export class Form1 implements PageSide {
   private readonly components: Component[] = [];
   private readonly names: string[] = [];
   private readonly tabOrder: Array<{ order: number; slider: TrackBar }> = [];
+  private readonly places: Place[] = []; // of every widget, for the extent of the client area
   private formRow: FormRow | null = null;
 
   constructor(
@@ -114,15 +115,11 @@ export class Form1 implements PageSide {
   // takes the extent of the widgets, beyond which the page shows the window colour. The page
   // scrolls exactly when the viewport is smaller than that extent.
   built(): void {
-    let right = 0;
-    let bottom = 0;
     for (const component of this.components) {
       if (component instanceof TextLabel) component.adjustToCaption();
-      if (component instanceof IntervalTimer) continue;
-      const box = this.placeOf(component.element);
-      right = Math.max(right, box.left + box.width);
-      bottom = Math.max(bottom, box.top + box.height);
     }
+    const right = Math.max(...this.places.map((place) => place.left + place.width));
+    const bottom = Math.max(...this.places.map((place) => place.top + place.height));
     this.client.style.width = `${right}px`;
     this.client.style.height = `${bottom}px`;
     this.tabOrder.sort((a, b) => a.order - b.order);
@@ -133,7 +130,8 @@ export class Form1 implements PageSide {
     this.tabOrder[0]?.slider.element.focus({ preventScroll: true });
   }
 
-  private place(element: HTMLElement, row: { name: string; left: number; top: number; width: number; height: number }): void {
+  private place(element: HTMLElement, row: Place & { name: string }): void {
+    this.places.push(row);
     element.id = row.name;
     element.classList.add("widget");
     element.style.left = `${row.left}px`;
@@ -142,15 +140,6 @@ export class Form1 implements PageSide {
     element.style.height = `${row.height}px`;
     // Placed at the top of the stacking order, as each new component is.
     this.client.append(element);
-  }
-
-  private placeOf(element: HTMLElement): { left: number; top: number; width: number; height: number } {
-    return {
-      left: parseInt(element.style.left, 10),
-      top: parseInt(element.style.top, 10),
-      width: parseInt(element.style.width, 10),
-      height: parseInt(element.style.height, 10),
-    };
   }
 
   // Each kind applies its stored settings in the order in which the layout stores them, each with

@@ -16,12 +16,16 @@ export interface FormRow {
   font: FontSpec;
 }
 
-interface Placed {
-  name: string;
+// Where a widget lies in the client area.
+export interface Place {
   left: number;
   top: number;
   width: number;
   height: number;
+}
+
+interface Placed extends Place {
+  name: string;
 }
 
 export interface PictureRow extends Placed {
