@@ -12,7 +12,7 @@ import { readFileSync, statSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { cpus, loadavg } from 'node:os';
 import { pathToFileURL } from 'node:url';
-import { launchBrowser, PageUnderTest, PAGE_FILE, sleep } from '../../tests/web/support/browser.mjs';
+import { CHROMIUM, launchBrowser, PageUnderTest, PAGE_FILE, sleep } from '../../tests/web/support/browser.mjs';
 import { BUTTON, FANS, selectHigh } from '../../tests/web/support/aeris.mjs';
 
 const RUNS = Number(process.env.RUNS ?? 11);
@@ -164,6 +164,6 @@ try {
     await close();
 }
 
-const chromium = (await import('node:child_process')).execFileSync('/usr/bin/chromium', ['--version']).toString().trim();
+const chromium = (await import('node:child_process')).execFileSync(CHROMIUM, ['--version'], { stdio: ['ignore', 'pipe', 'ignore'] }).toString().trim();
 console.log(`${cpus().length} × ${cpus()[0].model}; ${chromium}, headless; load average ${loadavg().map((l) => l.toFixed(2)).join(' ')}`);
 console.log(table(rows));

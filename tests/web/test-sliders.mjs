@@ -71,6 +71,28 @@ test('an arrow key at the end of the range sets the level without moving', async
     assert.equal(w.state.Co2Level, 0);
 });
 
+test("screen readers hear each slider's reading, the live readings and the button", async () => {
+    const read = () => page.eval(() => {
+        const attrs = (id, ...names) => Object.fromEntries(names.map((n) => [n, document.getElementById(id).getAttribute(n)]));
+        return {
+            co2: attrs('TrackBar1', 'role', 'aria-valuemin', 'aria-valuemax', 'aria-valuenow', 'aria-valuetext'),
+            humidity: attrs('TrackBar2', 'aria-valuenow', 'aria-valuetext'),
+            live: ['Label1', 'Label3', 'Label5', 'Label6', 'Label12'].map((id) => document.getElementById(id).getAttribute('aria-live')),
+            button: attrs('AbLED5', 'role'),
+        };
+    });
+    await page.key('ArrowDown');
+    await page.key('Tab');
+    await page.key('ArrowUp');
+    await page.settle();
+    assert.deepEqual(await read(), {
+        co2: { role: 'slider', 'aria-valuemin': '0', 'aria-valuemax': '100', 'aria-valuenow': '76', 'aria-valuetext': '860 ppm CO2' },
+        humidity: { 'aria-valuenow': '79', 'aria-valuetext': '51% Rel.' },
+        live: ['polite', 'polite', 'polite', 'polite', 'polite'],
+        button: { role: 'button' },
+    });
+});
+
 test('Tab and Shift+Tab move the focus between the two sliders only', async () => {
     const focus = () => page.eval(() => document.activeElement.id);
     for (const [key, wanted] of [['Tab', 'TrackBar2'], ['Tab', 'TrackBar1'], ['Shift+Tab', 'TrackBar2'], ['Shift+Tab', 'TrackBar1']]) {
