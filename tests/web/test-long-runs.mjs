@@ -11,9 +11,10 @@
 //
 // A minute at the fastest pace leaves memory where it was. scripts/web-soak runs the same for
 // ten minutes and prints the samples.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, PageUnderTest, sleep } from './support/browser.mjs';
+import { PageUnderTest, sleep } from './support/browser.mjs';
+import { browserPerFile } from './support/fixture.mjs';
 import { BUTTON, SLIDERS, SPEEDS, faults, readWindow, thumbPoint } from './support/aeris.mjs';
 import { soak } from './support/soak.mjs';
 
@@ -30,9 +31,7 @@ function mulberry32(seed) {
     };
 }
 
-let browser, close;
-before(async () => ({ browser, close } = await launchBrowser()));
-after(() => close());
+const shared = browserPerFile();
 
 describe('long runs', { concurrency: 2 }, () => {
     test('a minute at "high" keeps the heap, the DOM and the listeners flat', { timeout: 120_000 }, async () => {
@@ -45,7 +44,7 @@ describe('long runs', { concurrency: 2 }, () => {
     });
 
     test(`${ACTIONS} random actions keep the page consistent (seed ${SEED})`, { timeout: 300_000 }, async () => {
-        const page = await PageUnderTest.open(browser, { touch: true });
+        const page = await PageUnderTest.open(shared.browser, { touch: true });
         // The last pointer events that the page saw, for the report of a failure.
         await page.eval(() => {
             const seen = (window.__aerisPointer = []);

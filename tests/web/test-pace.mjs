@@ -3,21 +3,16 @@
 //
 // The fans' pace follows the highest demand from each input: 150, 35 and 15 ms a frame, measured
 // from the frames that the page shows.
-import { after, afterEach, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, PageUnderTest, until } from './support/browser.mjs';
+import { until } from './support/browser.mjs';
+import { pagePerTest } from './support/fixture.mjs';
 import { BUTTON, measurePace, watchFrames } from './support/aeris.mjs';
 
-let browser, close, page;
-before(async () => ({ browser, close } = await launchBrowser()));
-after(() => close());
-beforeEach(async () => {
-    page = await PageUnderTest.open(browser);
+let page;
+pagePerTest({}, async (opened) => {
+    page = opened;
     await watchFrames(page);
-});
-afterEach(async () => {
-    assert.deepEqual(page.errors, []);
-    await page.close();
 });
 
 const WINDOW = { 150: 1800, 35: 1000, 15: 800 }; // enough frames that one paint's lateness hardly counts

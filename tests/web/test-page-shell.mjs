@@ -3,18 +3,15 @@
 //
 // What the page does in place of a desktop window: scroll bars for a small viewport, touch, the
 // error box for a refused timer, and sharp pictures on a dense screen.
-import { after, afterEach, before, test } from 'node:test';
+import { afterEach, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { COLOURS, launchBrowser, PageUnderTest, sleep, until } from './support/browser.mjs';
+import { COLOURS, PageUnderTest, sleep, until } from './support/browser.mjs';
+import { browserPerFile, closeCleanly } from './support/fixture.mjs';
 import { BUTTON, FANS, LAMPS, readWindow, thumbPoint } from './support/aeris.mjs';
 
-let browser, close, page;
-before(async () => ({ browser, close } = await launchBrowser()));
-after(() => close());
-afterEach(async () => {
-    assert.deepEqual(page.errors, []);
-    await page.close();
-});
+const shared = browserPerFile();
+let page;
+afterEach(() => closeCleanly(page));
 
 test('scroll bars show exactly when the viewport is smaller than 1065 x 777', async () => {
     const bars = () => page.eval(() => ({
@@ -28,7 +25,7 @@ test('scroll bars show exactly when the viewport is smaller than 1065 x 777', as
         [1200, 776, { vertical: true, horizontal: false }],
         [1065, 776, { vertical: true, horizontal: true }], // the vertical bar's width makes the other needed
     ];
-    page = await PageUnderTest.open(browser, { width: 1065, height: 777 });
+    page = await PageUnderTest.open(shared.browser, { width: 1065, height: 777 });
     for (const [width, height, wanted] of cases) {
         await page.page.setViewport({ width, height });
         await page.settle();
@@ -51,7 +48,7 @@ test('scroll bars show exactly when the viewport is smaller than 1065 x 777', as
 });
 
 test('a tap steps the switch once; a drag on a slider moves it and neither scrolls nor zooms', async () => {
-    page = await PageUnderTest.open(browser, { width: 1065, height: 600, touch: true });
+    page = await PageUnderTest.open(shared.browser, { width: 1065, height: 600, touch: true });
     await page.tap(BUTTON.x + 20, BUTTON.y + 12);
     await sleep(600); // past the double-click time
     let w = await readWindow(page);
@@ -73,7 +70,7 @@ test('a tap steps the switch once; a drag on a slider moves it and neither scrol
 });
 
 test('a refused timer start shows the error box while the timers go on, and the page goes on after OK', async () => {
-    page = await PageUnderTest.open(browser);
+    page = await PageUnderTest.open(shared.browser);
     const label12 = () => page.eval(() => document.getElementById('Label12').textContent);
     const timer1 = () => page.eval(() => {
         const t = window.aeris.component('Timer1');
@@ -124,7 +121,7 @@ test('a refused timer start shows the error box while the timers go on, and the 
 });
 
 test('at two device pixels per layout pixel the photo and the fans come from their sharp renderings', async () => {
-    page = await PageUnderTest.open(browser, { dpr: 2 });
+    page = await PageUnderTest.open(shared.browser, { dpr: 2 });
     const sources = await page.eval(() => ['Image1', 'Image9', 'Image14'].map((id) => {
         const img = document.querySelector(`#${id} img`);
         return img.currentSrc === img.src ? 'the 1x rendering' : 'another rendering';

@@ -3,19 +3,14 @@
 //
 // The two sliders across every band edge, by keys, channel presses, the wheel and dragging, with
 // the readings and lamps that follow them.
-import { after, afterEach, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, PageUnderTest, rgb, sleep } from './support/browser.mjs';
+import { sleep } from './support/browser.mjs';
+import { pagePerTest } from './support/fixture.mjs';
 import { LAMPS, co2At, faults, humidityAt, readWindow, thumbPoint } from './support/aeris.mjs';
 
-let browser, close, page;
-before(async () => ({ browser, close } = await launchBrowser()));
-after(() => close());
-beforeEach(async () => (page = await PageUnderTest.open(browser)));
-afterEach(async () => {
-    assert.deepEqual(page.errors, []);
-    await page.close();
-});
+let page;
+pagePerTest({}, (opened) => (page = opened));
 
 const cssToRgb = (css) => css.match(/\d+/g).map(Number);
 const CHANNELS = {

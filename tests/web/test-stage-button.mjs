@@ -3,19 +3,14 @@
 //
 // The wall switch's button: which presses step the stage, how it looks while held, its pointer
 // and its tool-tip.
-import { after, afterEach, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { COLOURS, launchBrowser, PageUnderTest, sleep, until } from './support/browser.mjs';
+import { COLOURS, sleep, until } from './support/browser.mjs';
+import { pagePerTest } from './support/fixture.mjs';
 import { BUTTON, LAMPS, STAGES } from './support/aeris.mjs';
 
-let browser, close, page;
-before(async () => ({ browser, close } = await launchBrowser()));
-after(() => close());
-beforeEach(async () => (page = await PageUnderTest.open(browser)));
-afterEach(async () => {
-    assert.deepEqual(page.errors, []);
-    await page.close();
-});
+let page;
+pagePerTest({}, (opened) => (page = opened));
 
 const DARK = [64, 64, 64];
 // Presses more than the double-click distance apart, so that quick clicks stay single clicks.

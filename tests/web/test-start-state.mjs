@@ -2,17 +2,15 @@
 // SPDX-License-Identifier: MIT
 //
 // What the page shows before anyone touches it.
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { COLOURS, launchBrowser, PageUnderTest } from './support/browser.mjs';
+import { COLOURS, PageUnderTest } from './support/browser.mjs';
+import { browserPerFile } from './support/fixture.mjs';
 import { FANS, LAMPS, SPEED_LABEL, measurePace, readWindow, watchFrames } from './support/aeris.mjs';
 
-let browser, close, page;
-before(async () => {
-    ({ browser, close } = await launchBrowser());
-    page = await PageUnderTest.open(browser);
-});
-after(() => close());
+const shared = browserPerFile();
+let page;
+before(async () => (page = await PageUnderTest.open(shared.browser)));
 
 test('lamps and readings show the lowest band of every input, and no level is set yet', async () => {
     const w = await readWindow(page);

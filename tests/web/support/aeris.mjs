@@ -20,7 +20,7 @@ export const LAMPS = {
     AbLED8: lampCentre(588, 149, 17, 33, 17),
     AbLED9: lampCentre(545, 150, 17, 33, 17),
 };
-export const BUTTON = { x: 953, y: 140, width: 50, height: 25 }; // AbLED5, the wall switch's button
+export const BUTTON = { x: 953, y: 140, w: 50, h: 25 }; // AbLED5, the wall switch's button
 export const FANS = { right: { x: 264, y: 240, w: 50, h: 50 }, left: { x: 136, y: 256, w: 50, h: 50 } };
 export const SPEED_LABEL = { x: 176, y: 344, w: 95, h: 38 }; // Label12
 export const SLIDERS = {
@@ -35,9 +35,6 @@ export function thumbPoint(name, position) {
     const top = 13, span = 150 - 1 - 13 - 13;
     return [s.x + 14, s.y + top + Math.round(((position - s.min) * span) / (s.max - s.min))];
 }
-
-export const CO2_READINGS = ['Label2', 'Label3', 'Label4'];
-export const HUMIDITY_READINGS = ['Label6', 'Label7'];
 
 // ---- The rules, written out again from what the window must show ----
 

@@ -22,17 +22,14 @@ const FLAGS = [
     '--disable-backgrounding-occluded-windows',
 ];
 
-// unpacedFrames: frames as fast as the machine goes rather than at 60 a second. Pointer moves
-// and wheel turns reach a page with its next frame, so a long run of input needs this to be quick.
-export async function launchBrowser({ unpacedFrames = false } = {}) {
+export async function launchBrowser() {
     if (!existsSync(PAGE_FILE))
         throw new Error(`${PAGE_FILE} is missing: build the page first (scripts/web)`);
     const profile = mkdtempSync(join(tmpdir(), 'aeris400-chromium-'));
     const browser = await puppeteer.launch({
         executablePath: CHROMIUM,
         headless: false, // the headless flag is in FLAGS, without the scroll-bar hiding that comes with puppeteer's
-        args: [...FLAGS, `--user-data-dir=${profile}`,
-            ...(unpacedFrames ? ['--disable-frame-rate-limit', '--disable-gpu-vsync'] : [])],
+        args: [...FLAGS, `--user-data-dir=${profile}`],
         ignoreDefaultArgs: ['--hide-scrollbars'],
         defaultViewport: null,
     });
@@ -43,7 +40,7 @@ export async function launchBrowser({ unpacedFrames = false } = {}) {
     return { browser, close };
 }
 
-export const rgb = (hex) => [(hex >> 16) & 255, (hex >> 8) & 255, hex & 255];
+const rgb = (hex) => [(hex >> 16) & 255, (hex >> 8) & 255, hex & 255];
 
 // The colours that the page shows for the program's colour constants.
 export const COLOURS = {
@@ -51,7 +48,7 @@ export const COLOURS = {
     black: rgb(0x000000), gray: rgb(0x808080), white: rgb(0xffffff), silver: rgb(0xc0c0c0),
 };
 
-export function near(actual, expected, tolerance = 24) {
+function near(actual, expected, tolerance = 24) {
     return actual.every((v, i) => Math.abs(v - expected[i]) <= tolerance);
 }
 
