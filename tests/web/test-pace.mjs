@@ -1,18 +1,21 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
 //
-// The fans' pace follows the highest demand from each input: 150, 35 and 15 ms a frame, measured
-// from the frames that the page shows.
+// The fans' pace follows the highest demand from each input: 150, 35 and 15 ms a frame. The
+// median time between the ticks that step the frames must match it; the frames that the page
+// shows, counted at every animation frame, must follow at about that pace (a loaded machine
+// makes some ticks late, which the mean feels and the median does not).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { until } from './support/browser.mjs';
 import { pagePerTest } from './support/fixture.mjs';
-import { BUTTON, measurePace, watchFrames } from './support/aeris.mjs';
+import { BUTTON, measurePace, recordAnimationTicks, watchFrames } from './support/aeris.mjs';
 
 let page;
 pagePerTest({}, async (opened) => {
     page = opened;
     await watchFrames(page);
+    await recordAnimationTicks(page);
 });
 
 const WINDOW = { 150: 1800, 35: 1000, 15: 800 }; // enough frames that one paint's lateness hardly counts
@@ -34,8 +37,30 @@ for (const [input, steps] of Object.entries(INPUTS)) {
             const caption = await until(() => page.eval(() => document.getElementById('Label12').textContent)
                 .then((c) => (c === CAPTION[interval] ? c : null)));
             assert.equal(caption, CAPTION[interval], `caption for ${interval} ms`);
+            await page.eval(() => { window.__aerisTicks.length = 0; });
             const pace = await measurePace(page, WINDOW[interval]);
-            assert.ok(Math.abs(pace - interval) <= interval * 0.15, `${pace.toFixed(2)} ms a frame, wanted ${interval}`);
+            const ticks = await page.eval(() => window.__aerisTicks);
+            const gaps = ticks.slice(1).map((t, i) => t - ticks[i]).sort((a, b) => a - b);
+            const median = gaps[Math.floor(gaps.length / 2)];
+            assert.ok(Math.abs(median - interval) <= interval * 0.1, `ticks every ${median.toFixed(2)} ms, wanted ${interval}`);
+            assert.ok(pace > interval * 0.9 && pace < interval * 1.5, `frames shown every ${pace.toFixed(2)} ms, wanted ${interval}`);
         }
     });
 }
+
+test('a busy spell is followed by one late tick, not a burst', async () => {
+    await page.key('Home');
+    await until(() => page.eval(() => window.aeris.component('Timer1').interval() === 15));
+    await recordAnimationTicks(page);
+    const ticks = await page.eval(() => new Promise((done) => {
+        setTimeout(() => {
+            const end = performance.now() + 200;
+            while (performance.now() < end); // the page is busy for 200 ms
+            setTimeout(() => done({ times: window.__aerisTicks, busyEnd: end }), 120);
+        }, 50);
+    }));
+    const after = ticks.times.filter((t) => t >= ticks.busyEnd);
+    const gaps = after.slice(1).map((t, i) => t - after[i]);
+    assert.ok(after.length >= 4, `${after.length} ticks after the spell`);
+    assert.ok(Math.min(...gaps) > 8, `gaps after the spell: ${gaps.map((g) => g.toFixed(1)).join(', ')} ms`);
+});

@@ -80,31 +80,39 @@ test('the pointer is a hand over the button only', async () => {
 });
 
 test('the tool-tip shows after 500 ms of rest, hides after 2500 ms, and again only after leaving', async () => {
+    // The page notes when the pointer last moved over the button and when the tip came and went.
+    await page.eval(() => {
+        const tip = document.getElementById('AbLED5-hint');
+        const log = (window.__aerisTip = { moved: 0, changes: [] });
+        document.getElementById('AbLED5').addEventListener('pointermove', () => (log.moved = performance.now()));
+        new MutationObserver(() => log.changes.push([tip.hidden ? 'hidden' : 'shown', performance.now(), log.moved]))
+            .observe(tip, { attributes: true, attributeFilter: ['hidden'] });
+    });
+    const changes = () => page.eval(() => window.__aerisTip.changes.splice(0));
     const tip = () => page.eval(() => {
         const t = document.getElementById('AbLED5-hint');
         return t.hidden ? null : { text: t.textContent, left: t.getBoundingClientRect().left };
     });
     const [x, y] = spot(1);
     await page.move(x, y);
-    const arrived = Date.now();
-    await sleep(300);
-    assert.equal(await tip(), null, 'not yet at 300 ms');
-    const shown = await until(tip, { timeout: 1500, every: 10 });
-    const shownAfter = Date.now() - arrived;
-    assert.ok(shown && shownAfter >= 450 && shownAfter < 900, `shown after ${shownAfter} ms`);
-    assert.equal(shown.text, 'Lüfungsstufen');
+    const shown = await until(tip, { timeout: 2000, every: 20 });
+    assert.equal(shown?.text, 'Lüfungsstufen');
     assert.ok(Math.abs(shown.left - x) <= 1, 'at the pointer');
-    assert.equal(await until(async () => (await tip()) === null, { timeout: 3500, every: 20 }), true);
-    const hiddenAfter = Date.now() - arrived;
-    assert.ok(hiddenAfter >= 2900 && hiddenAfter < 3700, `hidden after ${hiddenAfter} ms`);
+    assert.equal(await until(async () => (await tip()) === null, { timeout: 4000, every: 50 }), true);
+    const [[show, shownAt, movedAt], [hide, hiddenAt]] = await changes();
+    assert.deepEqual([show, hide], ['shown', 'hidden']);
+    // Never early; a little late only when the machine is busy.
+    const within = (ms, wanted) => ms >= wanted - 2 && ms < wanted + 60;
+    assert.ok(within(shownAt - movedAt, 500), `shown ${(shownAt - movedAt).toFixed(0)} ms after the pointer came to rest`);
+    assert.ok(within(hiddenAt - shownAt, 2500), `hidden after ${(hiddenAt - shownAt).toFixed(0)} ms`);
     await page.move(x + 2, y, 2);
     await sleep(800);
-    assert.equal(await tip(), null, 'stays hidden while the pointer stays');
+    assert.deepEqual(await changes(), [], 'stays hidden while the pointer stays');
 
     // Out and back: it shows again; a click hides it at once.
     await page.move(x, y + 80);
     await page.move(x, y);
-    assert.ok(await until(tip, { timeout: 1500, every: 10 }), 'shows again after returning');
+    assert.ok(await until(tip, { timeout: 2000, every: 20 }), 'shows again after returning');
     await page.click(x, y);
     assert.equal(await tip(), null, 'a click hides it');
 });

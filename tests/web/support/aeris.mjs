@@ -160,3 +160,13 @@ export async function measurePace(page, milliseconds) {
     for (let i = 1; i < log.length; ++i) frames += (log[i][1] - log[i - 1][1] + 6) % 6;
     return frames > 0 ? (log.at(-1)[0] - log[0][0]) / frames : Infinity;
 }
+
+// Notes the time of every tick of the animation timer in window.__aerisTicks.
+export function recordAnimationTicks(page) {
+    return page.eval(() => {
+        const timer = window.aeris.component('Timer1');
+        const handler = timer.onTimer;
+        const ticks = (window.__aerisTicks = []);
+        timer.onTimer = () => { ticks.push(performance.now()); handler(); };
+    });
+}
