@@ -13,7 +13,7 @@ import { gzipSync } from 'node:zlib';
 import { cpus, loadavg } from 'node:os';
 import { pathToFileURL } from 'node:url';
 import { CHROMIUM, launchBrowser, PageUnderTest, PAGE_FILE, sleep } from '../../tests/web/support/browser.mjs';
-import { recordAnimationTicks, selectHigh } from '../../tests/web/support/aeris.mjs';
+import { selectHigh, watchPace } from '../../tests/web/support/aeris.mjs';
 
 const RUNS = Number(process.env.RUNS ?? 11);
 const TRACE_SECONDS = Number(process.env.TRACE_SECONDS ?? 4);
@@ -132,7 +132,7 @@ try {
 
     // ---- Pace ----
     page = await PageUnderTest.open(browser);
-    await recordAnimationTicks(page);
+    await watchPace(page);
     const paceSteps = [
         [200, null, 4000], [150, () => page.key('End'), 4000],
         [35, async () => { for (let i = 0; i < 25; ++i) await page.key('PageUp'); }, 3000],

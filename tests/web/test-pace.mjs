@@ -9,13 +9,12 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { until } from './support/browser.mjs';
 import { pagePerTest } from './support/fixture.mjs';
-import { BUTTON, measurePace, recordAnimationTicks, watchFrames } from './support/aeris.mjs';
+import { BUTTON, measurePace, watchPace } from './support/aeris.mjs';
 
 let page;
 pagePerTest({}, async (opened) => {
     page = opened;
-    await watchFrames(page);
-    await recordAnimationTicks(page);
+    await watchPace(page);
 });
 
 const WINDOW = { 150: 1800, 35: 1000, 15: 800 }; // enough frames that one paint's lateness hardly counts
@@ -37,13 +36,9 @@ for (const [input, steps] of Object.entries(INPUTS)) {
             const caption = await until(() => page.eval(() => document.getElementById('Label12').textContent)
                 .then((c) => (c === CAPTION[interval] ? c : null)));
             assert.equal(caption, CAPTION[interval], `caption for ${interval} ms`);
-            await page.eval(() => { window.__aerisTicks.length = 0; });
             const pace = await measurePace(page, WINDOW[interval]);
-            const ticks = await page.eval(() => window.__aerisTicks);
-            const gaps = ticks.slice(1).map((t, i) => t - ticks[i]).sort((a, b) => a - b);
-            const median = gaps[Math.floor(gaps.length / 2)];
-            assert.ok(Math.abs(median - interval) <= interval * 0.1, `ticks every ${median.toFixed(2)} ms, wanted ${interval}`);
-            assert.ok(pace > interval * 0.9 && pace < interval * 1.5, `frames shown every ${pace.toFixed(2)} ms, wanted ${interval}`);
+            assert.ok(Math.abs(pace.tick - interval) <= interval * 0.1, `ticks every ${pace.tick.toFixed(2)} ms, wanted ${interval}`);
+            assert.ok(pace.frame > interval * 0.9 && pace.frame < interval * 1.5, `frames shown every ${pace.frame.toFixed(2)} ms, wanted ${interval}`);
         }
     });
 }
@@ -51,7 +46,6 @@ for (const [input, steps] of Object.entries(INPUTS)) {
 test('a busy spell is followed by one late tick, not a burst', async () => {
     await page.key('Home');
     await until(() => page.eval(() => window.aeris.component('Timer1').interval() === 15));
-    await recordAnimationTicks(page);
     const ticks = await page.eval(() => new Promise((done) => {
         setTimeout(() => {
             const end = performance.now() + 200;

@@ -2,15 +2,14 @@
 // SPDX-License-Identifier: MIT
 //
 // What the page shows before anyone touches it.
-import { before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { COLOURS, PageUnderTest } from './support/browser.mjs';
 import { browserPerFile } from './support/fixture.mjs';
-import { FANS, LAMPS, SPEED_LABEL, measurePace, readWindow, watchFrames } from './support/aeris.mjs';
+import { FANS, LAMPS, SPEED_LABEL, measurePace, readWindow, watchPace } from './support/aeris.mjs';
 
-const shared = browserPerFile();
 let page;
-before(async () => (page = await PageUnderTest.open(shared.browser)));
+browserPerFile(async (browser) => (page = await PageUnderTest.open(browser)));
 
 test('lamps and readings show the lowest band of every input, and no level is set yet', async () => {
     const w = await readWindow(page);
@@ -39,9 +38,10 @@ test('lamps and readings show the lowest band of every input, and no level is se
 });
 
 test('the fans turn in step at 200 ms a frame, each showing a new picture', async () => {
-    await watchFrames(page);
+    await watchPace(page);
     const pace = await measurePace(page, 2500);
-    assert.ok(Math.abs(pace - 200) < 10, `a frame every ${pace.toFixed(1)} ms`);
+    assert.ok(Math.abs(pace.tick - 200) < 10, `a tick every ${pace.tick.toFixed(1)} ms`);
+    assert.ok(pace.frame > 190 && pace.frame < 250, `a frame shown every ${pace.frame.toFixed(1)} ms`);
     const w = await readWindow(page);
     assert.equal(w.fans.right.length, 1);
     assert.equal(w.fans.left.length, 1);

@@ -135,16 +135,21 @@ export async function selectHigh(page) {
     }));
 }
 
-// Notes, at every animation frame, which frame of the right fan shows; the pace is the time
-// between the first and the last change over the frames that the fans advanced meanwhile.
-export function watchFrames(page) {
+// Watches the pace in two ways: the time of every tick of the animation timer (the ticks that
+// step the frames), and, at every animation frame, which frame of the right fan shows.
+export function watchPace(page) {
     return page.eval((right) => {
+        const timer = window.aeris.component('Timer1');
+        const handler = timer.onTimer;
+        const ticks = (window.__aerisTicks = []);
+        timer.onTimer = () => { ticks.push(performance.now()); handler(); };
+
         const els = right.map((id) => document.getElementById(id));
-        const log = (window.__aerisFrameLog = []);
+        const frames = (window.__aerisFrames = []);
         let last = -1;
         const look = () => {
             const shown = els.findIndex((e) => e.style.visibility !== 'hidden');
-            if (shown !== last) log.push([performance.now(), shown]);
+            if (shown !== last) frames.push([performance.now(), shown]);
             last = shown;
             requestAnimationFrame(look);
         };
@@ -152,21 +157,17 @@ export function watchFrames(page) {
     }, RIGHT_FAN);
 }
 
+// Over the next while: the median time between ticks, and the mean time per frame shown, from the
+// first to the last change over the frames that the fans advanced meanwhile.
 export async function measurePace(page, milliseconds) {
-    await page.eval(() => { window.__aerisFrameLog.length = 0; });
+    await page.eval(() => { window.__aerisTicks.length = 0; window.__aerisFrames.length = 0; });
     await new Promise((done) => setTimeout(done, milliseconds));
-    const log = await page.eval(() => window.__aerisFrameLog.slice());
-    let frames = 0;
-    for (let i = 1; i < log.length; ++i) frames += (log[i][1] - log[i - 1][1] + 6) % 6;
-    return frames > 0 ? (log.at(-1)[0] - log[0][0]) / frames : Infinity;
-}
-
-// Notes the time of every tick of the animation timer in window.__aerisTicks.
-export function recordAnimationTicks(page) {
-    return page.eval(() => {
-        const timer = window.aeris.component('Timer1');
-        const handler = timer.onTimer;
-        const ticks = (window.__aerisTicks = []);
-        timer.onTimer = () => { ticks.push(performance.now()); handler(); };
-    });
+    const { ticks, frames } = await page.eval(() => ({ ticks: window.__aerisTicks, frames: window.__aerisFrames }));
+    const gaps = ticks.slice(1).map((t, i) => t - ticks[i]).sort((a, b) => a - b);
+    let advanced = 0;
+    for (let i = 1; i < frames.length; ++i) advanced += (frames[i][1] - frames[i - 1][1] + 6) % 6;
+    return {
+        tick: gaps.length ? gaps[Math.floor(gaps.length / 2)] : Infinity,
+        frame: advanced > 0 ? (frames.at(-1)[0] - frames[0][0]) / advanced : Infinity,
+    };
 }

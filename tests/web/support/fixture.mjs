@@ -6,10 +6,14 @@ import { after, afterEach, before, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, PageUnderTest } from './browser.mjs';
 
-// Returns an object whose `browser` is set before the first test of the file runs.
-export function browserPerFile() {
+// Returns an object whose `browser` is set before the first test of the file runs; `ready` runs
+// with it in the same hook (the runner may start a file's top-level hooks side by side).
+export function browserPerFile(ready = async () => {}) {
     const shared = {};
-    before(async () => Object.assign(shared, await launchBrowser()));
+    before(async () => {
+        Object.assign(shared, await launchBrowser());
+        await ready(shared.browser);
+    });
     after(() => shared.close());
     return shared;
 }
