@@ -62,6 +62,10 @@ export class Form1 implements PageSide {
     window.addEventListener("focus", () => this.focusFirstIfNone());
   }
 
+  pictureBoxes(): PictureBox[] {
+    return this.components.filter((component) => component instanceof PictureBox);
+  }
+
   component(name: string): Component | undefined {
     const index = this.names.indexOf(name);
     return index < 0 ? undefined : this.components[index];

@@ -92,10 +92,24 @@ function startCore(wasm: string, page: Form1): Core | Promise<Core> {
   return (module as { calledRun?: boolean }).calledRun === true ? (module as unknown as Core) : ready;
 }
 
+// Decoding the photo is the longest step before the first frame, and it needs nothing from the
+// rest: it runs on the browser's decoding threads while the page is built, so the first frame
+// need not wait for it. The images are kept until then.
+function decodeEarly(pictures: Picture[]): Promise<unknown> {
+  return Promise.allSettled(
+    pictures.map((picture) => {
+      const image = new Image();
+      image.src = picture.x1;
+      return image.decode();
+    }),
+  );
+}
+
 async function start(): Promise<TestHooks> {
   performance.mark("aeris-script");
   const assets = JSON.parse(document.getElementById("aeris-assets")!.textContent!) as Assets;
   const pictures = new Map(assets.pictures.map((picture) => [picture.name, picture]));
+  const decoding = decodeEarly(assets.pictures);
   const fontsLoading = addFonts(assets.fonts);
   performance.mark("aeris-assets-read");
 
@@ -122,6 +136,9 @@ async function start(): Promise<TestHooks> {
   window.aeris = hooks;
   await nextPaint();
   performance.mark("aeris-first-paint");
+  await decoding;
+  // On a screen with more device pixels the sharper renderings are in place before tests look.
+  await Promise.all(form.pictureBoxes().map((picture) => picture.renderingsReady()));
   return hooks;
 }
 

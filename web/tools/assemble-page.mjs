@@ -123,9 +123,8 @@ function main() {
     const bytes = readFileSync(join(o.artwork, name));
     const picture = { name, ...pictureSize(name, bytes), x1: dataUri(typeOf(name), bytes) };
     const larger = name.replace(/(\.[a-z]+)$/, "@2x$1");
-    // A drawing stays text, which compresses far better than base64; the page makes it a picture
-    // only on a screen that needs it.
-    if (svgs.has(name)) picture.x2Svg = minified(standalone(svgs.get(name), fontFaces));
+    // A drawing is kept compressed; the page unpacks it only on a screen that needs it.
+    if (svgs.has(name)) picture.x2Drawing = base64(gzipSync(minified(standalone(svgs.get(name), fontFaces)), { level: 9 }));
     else if (readdirSync(o.artwork).includes(larger)) picture.x2 = dataUri(typeOf(larger), readFileSync(join(o.artwork, larger)));
     pictures.push(picture);
   }

@@ -10,21 +10,25 @@ export interface Picture {
   height: number;
   x1: string;
   x2?: string;
-  x2Svg?: string; // a larger rendering that is a drawing, as SVG text
+  x2Drawing?: string; // a larger rendering that is a drawing: SVG text, gzip-compressed, base64
 }
 
 // Screens with more than one device pixel per layout pixel take the larger rendering, as the
 // desktop does.
 const highDensity = matchMedia("(min-resolution: 1.01dppx)");
 
-// A drawing becomes a picture only when a screen needs it: making it costs more than the rest of
-// the start-up's pictures together.
-const drawings = new WeakMap<Picture, string>();
-function drawingOf(picture: Picture): string | undefined {
-  if (picture.x2Svg === undefined || !highDensity.matches) return undefined;
+// A drawing becomes a picture only when a screen needs it. It is kept compressed in the page, so
+// that a screen that never needs it does not read it either.
+const drawings = new WeakMap<Picture, Promise<string>>();
+function drawingOf(picture: Picture): Promise<string> | undefined {
+  if (picture.x2Drawing === undefined || !highDensity.matches) return undefined;
   let url = drawings.get(picture);
   if (url === undefined) {
-    url = URL.createObjectURL(new Blob([picture.x2Svg], { type: "image/svg+xml" }));
+    const compressed = new Blob([Uint8Array.from(atob(picture.x2Drawing), (c) => c.charCodeAt(0))]);
+    const svg = compressed.stream().pipeThrough(new DecompressionStream("gzip"));
+    url = new Response(svg)
+      .blob()
+      .then((blob) => URL.createObjectURL(new Blob([blob], { type: "image/svg+xml" })));
     drawings.set(picture, url);
   }
   return url;
@@ -38,6 +42,7 @@ export class PictureBox implements Paintable {
   readonly element: HTMLElement;
   private readonly image: HTMLImageElement;
   private pictureValue: Picture | null = null;
+  private renderings: Promise<void> = Promise.resolve();
   private shown = true;
 
   constructor(element: HTMLElement) {
@@ -62,14 +67,29 @@ export class PictureBox implements Paintable {
     this.image.width = picture.width;
     this.image.height = picture.height;
     this.image.src = picture.x1;
-    this.offerRenderings();
-    if (picture.x2Svg !== undefined) highDensity.addEventListener("change", () => this.offerRenderings());
+    this.offer(picture.x2);
+    this.renderings = this.offerDrawing();
+    if (picture.x2Drawing !== undefined) highDensity.addEventListener("change", () => void this.offerDrawing());
   }
 
-  private offerRenderings(): void {
+  // Resolves once the rendering for the present screen is offered and decoded.
+  renderingsReady(): Promise<void> {
+    return this.renderings;
+  }
+
+  private offer(x2: string | undefined): void {
+    const x1 = this.pictureValue!.x1;
+    this.image.srcset = x2 === undefined ? `${x1} 1x` : `${x1} 1x, ${x2} 2x`;
+  }
+
+  private async offerDrawing(): Promise<void> {
     const picture = this.pictureValue!;
-    const x2 = picture.x2 ?? drawingOf(picture);
-    this.image.srcset = x2 === undefined ? `${picture.x1} 1x` : `${picture.x1} 1x, ${x2} 2x`;
+    const drawing = drawingOf(picture);
+    if (drawing === undefined) return;
+    const url = await drawing;
+    if (this.pictureValue !== picture) return;
+    this.offer(url);
+    await this.image.decode().catch(() => undefined);
   }
 
   isShown(): boolean {
