@@ -8,57 +8,19 @@
 //
 //   node bench/web/bench-page.mjs            (scripts/web builds the page first)
 //   RUNS=21 node bench/web/bench-page.mjs    more page loads for the start-up median
-import { readFileSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
-import { cpus, loadavg } from 'node:os';
+import { cpus, loadavg, tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { CHROMIUM, launchBrowser, PageUnderTest, PAGE_FILE, sleep } from '../../tests/web/support/browser.mjs';
 import { selectHigh, watchPace } from '../../tests/web/support/aeris.mjs';
+import { analyse, trace } from '../../tests/web/support/trace.mjs';
 
 const RUNS = Number(process.env.RUNS ?? 11);
 const TRACE_SECONDS = Number(process.env.TRACE_SECONDS ?? 4);
-const CATEGORIES = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'toplevel'];
-
 const median = (list) => { const s = [...list].sort((a, b) => a - b); return s.length ? s[Math.floor((s.length - 1) / 2)] : NaN; };
 const percentile = (list, p) => { const s = [...list].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)]; };
-
-async function trace(page, seconds) {
-    await page.page.tracing.start({ categories: CATEGORIES });
-    await sleep(seconds * 1000);
-    const { traceEvents } = JSON.parse(Buffer.from(await page.page.tracing.stop()).toString());
-    // Only the page's own renderer: the browser draws pages of its own too.
-    const frame = page.page.mainFrame()._id;
-    const mine = traceEvents.filter((e) => (e.args?.data?.frame ?? e.args?.beginData?.frame) === frame);
-    const pid = mine[0]?.pid, tid = mine.find((e) => e.name === 'TimerFire')?.tid;
-    return { events: traceEvents.filter((e) => e.pid === pid), frame, tid };
-}
-
-// What a stretch of the trace painted and laid out, and what its timer tasks cost.
-function analyse({ events, frame, tid }) {
-    const main = events.filter((e) => e.tid === tid);
-    const installs = new Map(main.filter((e) => e.name === 'TimerInstall').map((e) => [e.args.data.timerId, e.args.data.timeout]));
-    const fires = main.filter((e) => e.name === 'TimerFire');
-    // The animation timer's countdowns are the short ones; the controller's last 100 ms.
-    const isAnimation = (e) => (installs.get(e.args.data.timerId) ?? 100) < 60;
-    const animationTicks = fires.filter(isAnimation), controllerTicks = fires.filter((e) => !isAnimation(e));
-    const paints = main.filter((e) => e.name === 'Paint' && e.args.data.frame === frame);
-    const documentPaints = paints.filter((e) => e.args.data.nodeName === '#document');
-    const elementPaints = paints.filter((e) => e.args.data.nodeName !== '#document');
-    const area = (e) => { const q = e.args.data.clip; return Math.abs((q[2] - q[0]) * (q[5] - q[1])); };
-    const painted = {};
-    for (const e of elementPaints) {
-        const name = /id='([^']+)'/.exec(e.args.data.nodeName)?.[1] ?? e.args.data.nodeName;
-        painted[name] = (painted[name] ?? 0) + area(e);
-    }
-    const layouts = main.filter((e) => e.name === 'Layout');
-    // Main-thread tasks: a tick's own task, and the frame tasks that bring its changes to screen.
-    const tasks = main.filter((e) => e.name === 'RunTask' || e.name === 'ThreadControllerImpl::RunTask');
-    const within = (outer, inner) => inner.ts >= outer.ts && inner.ts + (inner.dur ?? 0) <= outer.ts + outer.dur;
-    const topTasks = tasks.filter((t) => !tasks.some((o) => o !== t && o.dur > t.dur && within(o, t)));
-    const tickTasks = topTasks.filter((t) => animationTicks.some((f) => within(t, f)));
-    const frameTasks = topTasks.filter((t) => documentPaints.some((p) => within(t, p)));
-    return { animationTicks, controllerTicks, documentPaints, painted, elementPaints, layouts, tickTasks, frameTasks, area };
-}
 
 function table(rows) {
     const widths = rows[0].map((_, c) => Math.max(...rows.map((r) => String(r[c]).length)));
@@ -79,9 +41,8 @@ try {
     const ticks = high.animationTicks.length;
     const fanIds = new Set([...Array(12)].map((_, i) => `Image${i + 3}`));
     const outside = Object.entries(high.painted).filter(([name]) => !fanIds.has(name));
-    const elementArea = high.elementPaints.reduce((sum, e) => sum + high.area(e), 0);
     rows.push(['animation ticks traced at "high" / frames painted', `${ticks} / ${high.documentPaints.length}`, '', '']);
-    rows.push(['pixels painted per frame (elements repainted)', (elementArea / high.documentPaints.length).toFixed(0), '5000', '5000']);
+    rows.push(['pixels painted per frame (elements repainted)', (high.paintedPixels / high.documentPaints.length).toFixed(0), '5000', '5000']);
     rows.push(['painted outside the two 50 × 50 fan squares', outside.length ? outside.map(([n, a]) => `${n} ${a} px`).join(', ') : '0 px', '0', '0']);
     rows.push(['layouts during the ticks', String(high.layouts.length), '–', '–']);
 
@@ -90,7 +51,7 @@ try {
     await sleep(200);
     const idle = analyse(await trace(page, 2));
     rows.push([`controller ticks at an unchanged level (${idle.controllerTicks.length}): frames, paints, layouts`,
-        `${idle.documentPaints.length}, ${idle.elementPaints.length}, ${idle.layouts.length}`, '0 px', '–']);
+        `${idle.documentPaints.length}, ${Object.keys(idle.painted).length}, ${idle.layouts.length}`, '0 px', '–']);
 
     // ---- Main-thread time per animation tick ----
     const tickUs = high.tickTasks.map((t) => t.dur);
@@ -98,32 +59,44 @@ try {
     const perTick = (tickUs.reduce((a, b) => a + b, 0) + frameUs.reduce((a, b) => a + b, 0)) / Math.max(1, ticks);
     rows.push(['main thread per animation tick: tick task median / p99 (µs)', `${median(tickUs).toFixed(0)} / ${percentile(tickUs, 99).toFixed(0)}`, '64 (tick and repaint)', '–']);
     rows.push(['main thread per frame: style, paint, commit median / p99 (µs)', `${median(frameUs).toFixed(0)} / ${percentile(frameUs, 99).toFixed(0)}`, '', '']);
+    rows.push([`  frame steps, median (µs): ${Object.keys(high.breakdown).join(', ')}`,
+        Object.values(high.breakdown).map((list) => median(list).toFixed(0)).join(', '), '', '']);
     rows.push(['main thread per animation tick, all of it, mean (µs)', perTick.toFixed(0), '64', '–']);
     await page.close();
 
     // ---- Navigation to the first complete paint, from disk ----
-    const starts = [];
-    for (let run = 0; run < RUNS; ++run) {
-        const context = await browser.createBrowserContext(); // an empty cache every time
-        const fresh = await context.newPage();
-        await fresh.setViewport({ width: 1065, height: 777 });
-        await fresh.goto(pathToFileURL(PAGE_FILE).href, { waitUntil: 'load' });
-        starts.push(await fresh.evaluate(() => window.aerisReady.then(() => new Promise((done) => {
-            // The photo is the largest paint; the page marks when every widget has been painted.
-            new PerformanceObserver((list) => {
-                const lcp = list.getEntries().at(-1);
-                const mark = performance.getEntriesByName('aeris-first-paint')[0].startTime;
-                const fcp = performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN;
-                done({ lcp: lcp.renderTime || lcp.startTime, mark, fcp, photo: lcp.element?.closest('[id]')?.id });
-            }).observe({ type: 'largest-contentful-paint', buffered: true });
-        }))));
-        await context.close();
-    }
+    // The same measurement of a page with one line of text gives what the browser itself takes.
+    const blank = join(mkdtempSync(join(tmpdir(), 'aeris400-bench-')), 'blank.html');
+    writeFileSync(blank, '<!doctype html><title>blank</title><body style="margin:0">Aeris400</body>');
+    const loads = async (file, ready) => {
+        const runs = [];
+        for (let run = 0; run < RUNS; ++run) {
+            const context = await browser.createBrowserContext(); // an empty cache every time
+            const fresh = await context.newPage();
+            await fresh.setViewport({ width: 1065, height: 777 });
+            await fresh.goto(pathToFileURL(file).href, { waitUntil: 'load' });
+            runs.push(await fresh.evaluate(ready));
+            await context.close();
+        }
+        return runs;
+    };
+    const starts = await loads(PAGE_FILE, () => window.aerisReady.then(() => new Promise((done) => {
+        // The photo is the largest paint; the page marks when every widget has been painted.
+        new PerformanceObserver((list) => {
+            const lcp = list.getEntries().at(-1);
+            const mark = performance.getEntriesByName('aeris-first-paint')[0].startTime;
+            const fcp = performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN;
+            done({ lcp: lcp.renderTime || lcp.startTime, mark, fcp, photo: lcp.element?.closest('[id]')?.id });
+        }).observe({ type: 'largest-contentful-paint', buffered: true });
+    })));
+    const blanks = await loads(blank, () => new Promise((done) => new PerformanceObserver((list) =>
+        done(list.getEntries()[0].startTime)).observe({ type: 'paint', buffered: true })));
     const complete = starts.map((s) => Math.max(s.lcp, s.mark));
     rows.push([`navigation to first complete paint, file://, median of ${RUNS} (ms)`, median(complete).toFixed(1),
         '54.9 (main() to paint)', '52.7; floor 81']);
     rows.push(['  of which: first contentful paint / widgets painted / photo painted (ms)',
         `${median(starts.map((s) => s.fcp)).toFixed(1)} / ${median(starts.map((s) => s.mark)).toFixed(1)} / ${median(starts.map((s) => s.lcp)).toFixed(1)} (${starts[0].photo})`, '', '']);
+    rows.push(['  the browser alone: first paint of a one-line page (ms)', median(blanks).toFixed(1), '', '']);
 
     // ---- Size ----
     const bytes = statSync(PAGE_FILE).size;
