@@ -1,6 +1,6 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
-import type { FontSpec } from "./kinds/StandInFonts";
+import type { FontSpec } from "./StandInFonts";
 import type { TColor } from "./kinds/SystemColours";
 
 // The layout rows as the core hands them over, one object per component, built from the same

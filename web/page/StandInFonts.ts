@@ -1,6 +1,6 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
-import type { TColor } from "./SystemColours";
+import type { TColor } from "./kinds/SystemColours";
 
 // A font as the layout stores it: the family it was designed with and a height in pixels,
 // negative for the character height without internal leading.
@@ -35,11 +35,4 @@ export function textSize(text: string, font: string): { width: number; height: n
   const metrics = measuring.measureText(expanded);
   const height = Math.ceil(metrics.fontBoundingBoxAscent) + Math.ceil(metrics.fontBoundingBoxDescent);
   return { width: Math.ceil(metrics.width), height };
-}
-
-// The ascent alone, for placing the first line's baseline where the desktop puts it.
-export function fontAscent(font: string): number {
-  measuring ??= document.createElement("canvas").getContext("2d")!;
-  measuring.font = font;
-  return Math.ceil(measuring.measureText("").fontBoundingBoxAscent);
 }

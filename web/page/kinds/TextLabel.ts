@@ -1,7 +1,7 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
 import { markDirty, type Paintable } from "../Repaint";
-import { standInFont, textSize, type FontSpec } from "./StandInFonts";
+import { standInFont, textSize, type FontSpec } from "../StandInFonts";
 import { clBtnFace, clWindowText, resolveColour, type TColor } from "./SystemColours";
 
 // One line of text drawn from the top-left corner on a filled rectangle, cut at its edges. An
