@@ -27,12 +27,12 @@ export function standInFont(stored: FontSpec): string {
 let measuring: CanvasRenderingContext2D | null = null;
 
 // The size of one line of text in a font, as a label that sizes itself to its caption takes it:
-// the advance of the text, and the font's ascent and descent each rounded up to whole pixels.
+// the advance of the text to the nearest pixel, and the font's ascent and descent each rounded up.
 export function textSize(text: string, font: string): { width: number; height: number } {
   measuring ??= document.createElement("canvas").getContext("2d")!;
   measuring.font = font;
   const expanded = text.includes("\t") ? text.replace(/\t/g, "        ") : text;
   const metrics = measuring.measureText(expanded);
   const height = Math.ceil(metrics.fontBoundingBoxAscent) + Math.ceil(metrics.fontBoundingBoxDescent);
-  return { width: Math.ceil(metrics.width), height };
+  return { width: Math.round(metrics.width), height };
 }
