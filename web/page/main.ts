@@ -94,22 +94,23 @@ function startCore(wasm: string, page: Form1): Core | Promise<Core> {
 
 // Decoding the photo is the longest step before the first frame, and it needs nothing from the
 // rest: it runs on the browser's decoding threads while the page is built, so the first frame
-// need not wait for it. The images are kept until then.
-function decodeEarly(pictures: Picture[]): Promise<unknown> {
-  return Promise.allSettled(
-    pictures.map((picture) => {
-      const image = new Image();
-      image.src = picture.x1;
-      return image.decode();
-    }),
-  );
+// need not wait for it. The image is kept until then. The small pictures decode faster at their
+// first paint than an early decode of each costs.
+function decodeEarly(picture: Picture): Promise<unknown> {
+  const image = new Image();
+  image.src = picture.x1;
+  return image.decode().catch(() => undefined);
+}
+
+function largest(pictures: Picture[]): Picture {
+  return pictures.reduce((a, b) => (b.width * b.height > a.width * a.height ? b : a));
 }
 
 async function start(): Promise<TestHooks> {
   performance.mark("aeris-script");
   const assets = JSON.parse(document.getElementById("aeris-assets")!.textContent!) as Assets;
   const pictures = new Map(assets.pictures.map((picture) => [picture.name, picture]));
-  const decoding = decodeEarly(assets.pictures);
+  const decoding = decodeEarly(largest(assets.pictures));
   const fontsLoading = addFonts(assets.fonts);
   performance.mark("aeris-assets-read");
 
