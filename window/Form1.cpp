@@ -6,6 +6,7 @@
 #include "artwork/PicturePrefetch.h"
 #include "window/Accessibility.h"
 #include "window/ErrorReport.h"
+#include "window/FanStack.h"
 #include "window/StandInFonts.h"
 #include "window/kinds/IntervalTimer.h"
 #include "window/kinds/LedIndicator.h"
@@ -120,6 +121,7 @@ TForm1::TForm1(const QString& taskBarTitle, QWidget* parent) : QWidget(parent), 
     layout->addWidget(m_scroll);
 
     build(pictures);
+    stackFanFrames(*this);
     try {
         m_simulation.FormCreate();
     } catch (const std::exception& e) {
