@@ -5,12 +5,15 @@
 #include <QEvent>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 class QWidget;
 
 namespace aeris {
+
+class TipWindow;
 
 // The delayed tool-tip of one widget. It shows its text once the pointer has rested on the
 // widget for a moment and hides it again after a while, when the pointer leaves, or at any key,
@@ -63,6 +66,7 @@ private:
     void watchApplication(bool watch);
 
     QWidget* m_target;
+    QPointer<TipWindow> m_window;
     QString m_text;
     bool m_enabled{false};
     bool m_watchingApplication{false};

@@ -9,6 +9,7 @@
 #include "window/kinds/HintTip.h"
 #include "window/kinds/LedIndicator.h"
 #include "window/kinds/SystemColours.h"
+#include "window/kinds/TipWindow.h"
 
 #include <QMouseEvent>
 #include <QScreen>
@@ -356,12 +357,15 @@ protected:
     }
     void TearDown() override {
         pointTo(&m_parent, QPoint(200, 100));
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !tipShown(); }));
     }
 
     void moveOnto(QPoint pos = QPoint(12, 12)) { pointTo(m_led, pos); }
-    static bool waitForTip() {
-        return QTest::qWaitFor([] { return QToolTip::isVisible(); }, HintTip::kShowDelayMs * 4);
+    // The tip's own window, once it has been made.
+    TipWindow* tip() const { return m_led->findChild<TipWindow*>(); }
+    bool tipShown() const { return tip() != nullptr && tip()->isVisible(); }
+    bool waitForTip() const {
+        return QTest::qWaitFor([this] { return tipShown(); }, HintTip::kShowDelayMs * 4);
     }
     // Long enough for a tip that would come to have come.
     static void waitLongerThanTheDelay() { QTest::qWait(HintTip::kShowDelayMs * 2); }
@@ -371,20 +375,20 @@ protected:
 
 TEST_F(LedHintTest, shows_after_the_pointer_rests_and_hides_when_it_leaves) {
     moveOnto();
-    EXPECT_FALSE(QToolTip::isVisible()) << "not before the delay";
+    EXPECT_FALSE(tipShown()) << "not before the delay";
     ASSERT_TRUE(waitForTip());
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Lüfungsstufen"));
+    EXPECT_EQ(tip()->text(), QStringLiteral("Lüfungsstufen"));
     pointTo(&m_parent, QPoint(200, 100));
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(tipShown());
 }
 
 TEST_F(LedHintTest, after_hiding_on_time_shows_again_only_once_the_pointer_left_and_came_back) {
     moveOnto();
     ASSERT_TRUE(waitForTip());
-    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, HintTip::kShowTimeMs * 2));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !tipShown(); }, HintTip::kShowTimeMs * 2));
     moveOnto(QPoint(20, 10));
     waitLongerThanTheDelay();
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(tipShown());
 
     pointTo(&m_parent, QPoint(200, 100));
     moveOnto();
@@ -395,23 +399,51 @@ TEST_F(LedHintTest, click_or_key_hides_it_at_once_and_the_next_move_brings_it_ba
     moveOnto();
     ASSERT_TRUE(waitForTip());
     QTest::mouseClick(m_led, Qt::LeftButton, {}, QPoint(12, 12));
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(tipShown());
     waitLongerThanTheDelay();
-    EXPECT_FALSE(QToolTip::isVisible()) << "not without a move";
+    EXPECT_FALSE(tipShown()) << "not without a move";
     moveOnto(QPoint(14, 12));
     ASSERT_TRUE(waitForTip());
 
     QTest::keyClick(&m_parent, Qt::Key_Down);
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(tipShown());
     moveOnto(QPoint(12, 12));
     EXPECT_TRUE(waitForTip());
+}
+
+// A window of the program's own: one line in the tip font and colours, at the pointer's x just
+// below the pointer, and never the active window.
+TEST_F(LedHintTest, tip_window_is_one_line_in_the_tip_colours_below_the_pointer_and_never_active) {
+    moveOnto(QPoint(12, 12));
+    ASSERT_TRUE(waitForTip());
+    TipWindow* window = tip();
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->windowType(), Qt::ToolTip);
+    EXPECT_EQ(window->font(), QToolTip::font());
+    EXPECT_LT(window->height(), 2 * window->fontMetrics().height());
+    EXPECT_GE(window->width(), window->fontMetrics().horizontalAdvance(window->text()));
+    const QPoint pointer = m_led->mapToGlobal(QPoint(12, 12));
+    EXPECT_EQ(window->pos().x(), pointer.x());
+    EXPECT_GT(window->pos().y(), pointer.y());
+    EXPECT_LE(window->pos().y(), pointer.y() + 32);
+    EXPECT_EQ(QApplication::activeWindow(), &m_parent);
+
+    const QImage shown = window->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(window->width() / 2, 1), resolveColour(clInfoBk)) << "background";
+    EXPECT_EQ(shown.pixelColor(0, window->height() / 2), resolveColour(clWindowText)) << "frame";
+    bool textInTextColour = false;
+    for (int x = 0; x < shown.width() && !textInTextColour; ++x) {
+        for (int y = 2; y < shown.height() - 2 && !textInTextColour; ++y)
+            textInTextColour = shown.pixelColor(x, y) == resolveColour(clWindowText);
+    }
+    EXPECT_TRUE(textInTextColour);
 }
 
 TEST_F(LedHintTest, nothing_shows_while_hints_are_off) {
     m_led->setShowHint(false);
     moveOnto();
     waitLongerThanTheDelay();
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(tipShown());
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+// Copyright 2026 The Aeris400 demo authors
+// SPDX-License-Identifier: MIT
+#include "window/kinds/TipWindow.h"
+
+#include "window/kinds/SystemColours.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyleOptionFrame>
+#include <QStylePainter>
+#include <QToolTip>
+#include <algorithm>
+
+namespace aeris {
+
+TipWindow::TipWindow(QWidget* owner) : QLabel(owner, Qt::ToolTip | Qt::BypassGraphicsProxyWidget) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setFont(QToolTip::font());
+    // The tip colours of the window's own scheme, not those of the platform theme.
+    QPalette tipColours = palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::ToolTipBase})
+        tipColours.setColor(role, resolveColour(clInfoBk));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ToolTipText})
+        tipColours.setColor(role, resolveColour(clWindowText));
+    setPalette(tipColours);
+    setMargin(1 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this));
+    setIndent(1);
+}
+
+void TipWindow::showText(const QString& text, const QPoint& topLeft) {
+    setText(text);
+    resize(sizeHint());
+    QPoint place = topLeft;
+    if (const QScreen* screen = QGuiApplication::screenAt(topLeft)) {
+        const QRect room = screen->geometry();
+        place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - width())));
+        place.setY(std::max(room.top(), std::min(place.y(), room.bottom() + 1 - height())));
+    }
+    move(place);
+    show();
+    raise();
+}
+
+// The style draws the tip's background and frame, the label its text.
+void TipWindow::paintEvent(QPaintEvent* event) {
+    {
+        QStylePainter painter(this);
+        QStyleOptionFrame panel;
+        panel.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_PanelTipLabel, panel);
+    }
+    QLabel::paintEvent(event);
+}
+
+} // namespace aeris
