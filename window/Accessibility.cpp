@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPointer>
 #include <functional>
 
@@ -110,14 +109,7 @@ public:
     void doAction(const QString& action) override {
         if (!isButton() || action != pressAction())
             return QAccessibleWidget::doAction(action);
-        const QPointF centre = QRectF(led()->rect()).center();
-        const QPointF global = led()->mapToGlobal(centre);
-        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(led(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(led(), &release);
+        led()->click();
     }
 
 private:

@@ -12,7 +12,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScrollArea>
 #include <QTest>
@@ -62,14 +61,7 @@ protected:
     }
 
     void clickStageButton() {
-        QWidget* button = m_form.led(WidgetId::AbLED5);
-        const QPointF at(10, 10);
-        QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(button, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(button, &release);
+        m_form.led(WidgetId::AbLED5)->click();
         QCoreApplication::sendPostedEvents();
     }
 

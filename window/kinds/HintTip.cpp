@@ -116,7 +116,12 @@ void HintTip::applicationEvent(QEvent::Type type) {
     if (type == QEvent::ApplicationStateChange && m_state == State::Showing &&
         QGuiApplication::applicationState() != Qt::ApplicationActive)
         hideTip(State::Dismissed);
-    if (isInputThatHidesTips(type) && (m_state == State::Waiting || m_state == State::Showing))
+    if (isInputThatHidesTips(type))
+        dismiss();
+}
+
+void HintTip::dismiss() {
+    if (m_state == State::Waiting || m_state == State::Showing)
         hideTip(State::Dismissed);
 }
 

@@ -33,6 +33,9 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
+    // Hides the tip, or stops its delay, as a click would.
+    void dismiss();
+
     // True while this tip is on screen.
     bool isShowing() const { return m_state == State::Showing; }
 

@@ -341,6 +341,32 @@ TEST_F(LedIndicatorTest, indicator_reports_the_mouse_but_never_changes_its_lamp)
     }
 }
 
+// What screen readers, benchmarks and tests use: the steps of a real left click, in its order.
+TEST_F(LedIndicatorTest, click_from_code_runs_the_steps_of_a_real_left_click) {
+    LedIndicator* button = addButton();
+    SignalLog log(button);
+    QColor seenAtDown;
+    QObject::connect(button, &LedIndicator::mouseDown,
+                     [&] { seenAtDown = onScreen(button, QPoint(12, 12)); });
+    button->click();
+    EXPECT_EQ(log.entries, (Log{"down lit", "click lit", "up lit"}));
+    EXPECT_EQ(seenAtDown, resolveColour(clBlack)) << "lit on screen while held";
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_EQ(onScreen(button, QPoint(12, 12)), resolveColour(cl3DDkShadow));
+
+    // Not in the middle of a real click: the release still belongs to the mouse.
+    log.entries.clear();
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(12, 12));
+    button->click();
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(12, 12));
+    EXPECT_EQ(log.entries, (Log{"down lit", "click lit", "up lit"}));
+
+    LedIndicator* indicator = addLed(QRect(150, 10, 17, 33));
+    SignalLog indicatorLog(indicator);
+    indicator->click();
+    EXPECT_EQ(indicatorLog.entries, (Log{"down dark", "click dark", "up dark"}));
+}
+
 // ---- Tool-tip ------------------------------------------------------------------------------
 
 class LedHintTest : public LedIndicatorTest {
@@ -408,7 +434,10 @@ TEST_F(LedHintTest, click_or_key_hides_it_at_once_and_the_next_move_brings_it_ba
     QTest::keyClick(&m_parent, Qt::Key_Down);
     EXPECT_FALSE(tipShown());
     moveOnto(QPoint(12, 12));
-    EXPECT_TRUE(waitForTip());
+    ASSERT_TRUE(waitForTip());
+
+    m_led->click();
+    EXPECT_FALSE(tipShown()) << "a click from code too";
 }
 
 // A window of the program's own: one line in the tip font and colours, at the pointer's x just
