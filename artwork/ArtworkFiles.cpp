@@ -6,13 +6,16 @@
 
 namespace aeris {
 
+QString picturePath(const char* fileName) {
+    return QStringLiteral(":/artwork/") + QString::fromLatin1(fileName);
+}
+
 QString fanFramePath(bool rightFan, int frameIndex) {
     if (frameIndex < 0 || frameIndex >= kFanFrameCount) {
         return {};
     }
-    return QStringLiteral(":/artwork/fan_%1_%2.bmp")
-        .arg(rightFan ? QStringLiteral("right") : QStringLiteral("left"))
-        .arg(frameIndex);
+    const auto index = static_cast<std::size_t>(frameIndex);
+    return picturePath(rightFan ? kRightFanFrames[index] : kLeftFanFrames[index]);
 }
 
 namespace {

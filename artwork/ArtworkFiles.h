@@ -2,22 +2,39 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "layout/PictureNames.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <array>
+#include <cstddef>
 
 namespace aeris {
 
-// The pictures built into the program, as Qt resource paths. Link aeris_artwork to have them.
-inline constexpr char kBackgroundPath[] = ":/artwork/background.jpg";
-inline constexpr char kIconPath[] = ":/artwork/aeris400.ico";
+// The pictures built into the program are Qt resources under ":/artwork/", by the file names in
+// layout/PictureNames.h. Link aeris_artwork to have them.
+QString picturePath(const char* fileName);
 
-// Six frames per fan make one quarter turn of the rotor.
-inline constexpr int kFanFrameCount = 6;
+namespace detail {
+// Joins two string literals at compile time, so that the paths below stay plain constants.
+template <std::size_t N, std::size_t M>
+constexpr std::array<char, N + M - 1> joined(const char (&head)[N], const char (&tail)[M]) {
+    std::array<char, N + M - 1> text{};
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        text[i] = head[i];
+    for (std::size_t i = 0; i < M; ++i)
+        text[N - 1 + i] = tail[i];
+    return text;
+}
+inline constexpr auto kBackgroundPath = joined(":/artwork/", kBackgroundPicture);
+inline constexpr auto kIconPath = joined(":/artwork/", kIconPicture);
+} // namespace detail
 
-// The resource path of a fan frame: ":/artwork/fan_right_<k>.bmp" or ":/artwork/fan_left_<k>.bmp".
-// Frame k of the right fan is turned clockwise from frame 0, that of the left fan counter-clockwise.
-// An index outside 0..5 gives an empty string.
+inline constexpr const char* kBackgroundPath = detail::kBackgroundPath.data();
+inline constexpr const char* kIconPath = detail::kIconPath.data();
+
+// The resource path of a fan frame, or an empty string for an index outside 0..5.
 QString fanFramePath(bool rightFan, int frameIndex);
 
 // The built-in rendering of a picture to use on a screen with the given device pixel ratio: the

@@ -5,6 +5,7 @@
 #include "artwork/ArtworkFiles.h"
 #include "artwork/PicturePrefetch.h"
 #include "window/Accessibility.h"
+#include "window/ApplySettings.h"
 #include "window/ErrorReport.h"
 #include "window/FanStack.h"
 #include "window/StandInFonts.h"
@@ -30,61 +31,38 @@ namespace aeris {
 namespace {
 
 // The area that scrolls: everything the layout places lies on it. Its minimum size is the
-// extent of the visible widgets, so the scroll area shows scroll bars exactly when the
-// client area is smaller than that.
-constexpr QSize kScrollRange{1065, 777};
-
-std::int64_t number(const Value& v) {
-    return std::get<std::int64_t>(v);
-}
-int integer(const Value& v) {
-    return static_cast<int>(std::get<std::int64_t>(v));
-}
-TColor colour(const Value& v) {
-    return static_cast<TColor>(std::get<std::int64_t>(v));
-}
-bool flag(const Value& v) {
-    return std::get<bool>(v);
-}
-QString text(const Value& v) {
-    return QString::fromUtf8(std::get<const char*>(v));
-}
-
-void setLeft(QWidget* w, int left) {
-    w->move(left, w->y());
-}
-void setTop(QWidget* w, int top) {
-    w->move(w->x(), top);
-}
-void setWidth(QWidget* w, int width) {
-    w->resize(width, w->height());
-}
-void setHeight(QWidget* w, int height) {
-    w->resize(w->width(), height);
-}
-
-// Every value the layout stores for one property, in the order it stores them.
-template <typename T> std::vector<T> storedValues(Prop prop) {
-    std::vector<T> values;
+// extent of the widgets, so the scroll area shows scroll bars exactly when the client area is
+// smaller than that.
+QSize scrollRange() {
+    QSize range(0, 0);
     for (const ComponentRow& row : layoutTable()) {
-        for (const Setting& setting : row.settings) {
-            if (setting.prop == prop)
-                values.push_back(std::get<T>(setting.value));
-        }
+        if (const std::optional<Place> place = row.place())
+            range = range.expandedTo(QSize(place->left + place->width, place->top + place->height));
     }
-    return values;
+    return range;
+}
+
+QString componentName(WidgetId id) {
+    const std::string_view name = nameOf(id);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QStringList picturesOfLayout() {
     QStringList paths;
-    for (const char* path : storedValues<const char*>(Prop::Picture))
-        paths.append(QString::fromUtf8(path));
+    for (const ComponentRow& row : layoutTable()) {
+        if (row.picture)
+            paths.append(picturePath(row.picture->picture));
+    }
     return paths;
 }
 
 std::vector<FontSpec> fontsOfLayout() {
-    std::vector<FontSpec> fonts = storedValues<FontSpec>(Prop::Font);
-    fonts.push_back(formSettings().font);
+    std::vector<FontSpec> fonts;
+    for (const ComponentRow& row : layoutTable()) {
+        if (row.label && row.label->font)
+            fonts.push_back(*row.label->font);
+    }
+    fonts.push_back(formRow().font);
     return fonts;
 }
 
@@ -97,7 +75,7 @@ TForm1::TForm1(const QString& taskBarTitle, QWidget* parent) : QWidget(parent), 
     PicturePrefetch pictures(picturesOfLayout(), devicePixelRatio());
     registerStandInFonts();
     loadStandInFonts(fontsOfLayout());
-    const FormSettings& form = formSettings();
+    const FormRow& form = formRow();
     setWindowTitle(QString::fromUtf8(form.caption));
     setWindowIconText(m_taskBarTitle);
     setWindowIcon(QIcon(QString::fromLatin1(kIconPath)));
@@ -113,7 +91,7 @@ TForm1::TForm1(const QString& taskBarTitle, QWidget* parent) : QWidget(parent), 
     m_scroll->setWidgetResizable(true);
     m_client = new QWidget;
     m_client->setObjectName(QStringLiteral("Form1"));
-    m_client->setMinimumSize(kScrollRange);
+    m_client->setMinimumSize(scrollRange());
     m_client->setAutoFillBackground(true);
     m_scroll->setWidget(m_client);
     auto* layout = new QVBoxLayout(this);
@@ -123,7 +101,7 @@ TForm1::TForm1(const QString& taskBarTitle, QWidget* parent) : QWidget(parent), 
     build(pictures);
     stackFanFrames(*this);
     try {
-        m_simulation.FormCreate();
+        (m_simulation.*form.onCreate)();
     } catch (const std::exception& e) {
         showHandlerError(nullptr, m_taskBarTitle, QString::fromUtf8(e.what()));
     }
@@ -135,15 +113,16 @@ TForm1::~TForm1() = default;
 void TForm1::build(PicturePrefetch& pictures) {
     std::map<int, TrackBar*> tabOrder;
     for (const ComponentRow& row : layoutTable()) {
-        QObject* component = create(row);
-        m_components[indexOf(row.name)] = component;
-        for (const Setting& setting : row.settings) {
-            if (setting.prop == Prop::TabOrder)
-                tabOrder[integer(setting.value)] = qobject_cast<TrackBar*>(component);
-            else
-                apply(row, setting, pictures);
-        }
-        connectEvents(row);
+        if (row.picture)
+            add(*row.picture, pictures);
+        else if (row.led)
+            add(*row.led);
+        else if (row.label)
+            add(*row.label);
+        else if (row.slider)
+            tabOrder[row.slider->tabOrder] = add(*row.slider);
+        else if (row.timer)
+            add(*row.timer);
     }
     // Only the sliders take the focus; Tab and Shift+Tab move between them in their order.
     for (auto it = tabOrder.begin(); it != tabOrder.end() && std::next(it) != tabOrder.end(); ++it)
@@ -159,165 +138,59 @@ void TForm1::build(PicturePrefetch& pictures) {
     // The photo lies directly on the window and is a few columns narrower than its widget.
     // Painting that strip in the window colour itself makes it opaque, so Qt never fills the
     // window beneath the whole photo first.
-    picture(WidgetId::Image1)->setBackdrop(resolveColour(formSettings().color));
+    picture(WidgetId::Image1)->setBackdrop(resolveColour(formRow().color));
 }
 
-QObject* TForm1::create(const ComponentRow& row) {
-    const QString name =
-        QString::fromLatin1(nameOf(row.name).data(), static_cast<qsizetype>(nameOf(row.name).size()));
-    QObject* component = nullptr;
-    switch (row.kind) {
-    case Kind::Picture:
-        component = new PictureBox(m_client);
-        break;
-    case Kind::Led:
-        component = new LedIndicator(m_client);
-        break;
-    case Kind::Label: {
-        // A label without a font or colour of its own takes the window's.
-        auto* label = new TextLabel(m_client);
-        label->setColor(formSettings().color);
-        label->setLabelFont(standInFont(formSettings().font));
-        label->setFontColor(formSettings().font.color);
-        component = label;
-        break;
-    }
-    case Kind::Slider:
-        component = new TrackBar(m_client);
-        break;
-    case Kind::Timer:
-        component = new IntervalTimer(this);
-        break;
-    }
-    component->setObjectName(name);
-    if (auto* widget = qobject_cast<QWidget*>(component)) {
-        widget->raise();
-        widget->show();
-    }
-    return component;
+template <typename Widget> Widget* TForm1::place(WidgetId name) {
+    auto* widget = new Widget(m_client);
+    widget->setObjectName(componentName(name));
+    widget->raise();
+    widget->show();
+    m_components[indexOf(name)] = widget;
+    return widget;
 }
 
-void TForm1::apply(const ComponentRow& row, const Setting& s, PicturePrefetch& pictures) {
-    QObject* component = m_components[indexOf(row.name)];
-    auto* widget = qobject_cast<QWidget*>(component);
-    switch (s.prop) {
-    case Prop::Left:
-        return setLeft(widget, integer(s.value));
-    case Prop::Top:
-        return setTop(widget, integer(s.value));
-    case Prop::Width:
-        return setWidth(widget, integer(s.value));
-    case Prop::Height:
-        return setHeight(widget, integer(s.value));
-    default:
-        break;
-    }
-
-    switch (row.kind) {
-    case Kind::Picture: {
-        auto* picture = static_cast<PictureBox*>(component);
-        if (s.prop == Prop::Picture)
-            picture->setPicture(pictures.take(text(s.value)));
-        else if (s.prop == Prop::Visible)
-            picture->setShown(flag(s.value));
-        return;
-    }
-    case Kind::Label: {
-        auto* label = static_cast<TextLabel*>(component);
-        switch (s.prop) {
-        case Prop::AutoSize:
-            return label->setAutoSize(flag(s.value));
-        case Prop::Caption:
-            return label->setCaption(text(s.value));
-        case Prop::Color:
-            return label->setColor(colour(s.value));
-        case Prop::Font: {
-            const FontSpec font = std::get<FontSpec>(s.value);
-            label->setLabelFont(standInFont(font));
-            return label->setFontColor(font.color);
-        }
-        default: // ParentColor and ParentFont follow from a stored colour or font
-            return;
-        }
-    }
-    case Kind::Led: {
-        auto* led = static_cast<LedIndicator*>(component);
-        switch (s.prop) {
-        case Prop::Cursor:
-            return led->setCursor(static_cast<Qt::CursorShape>(number(s.value)));
-        case Prop::Hint:
-            return led->setHint(text(s.value));
-        case Prop::ShowHint:
-            return led->setShowHint(flag(s.value));
-        case Prop::LedColorOn:
-            return led->setColorOn(colour(s.value));
-        case Prop::LedColorOff:
-            return led->setColorOff(colour(s.value));
-        case Prop::LedWidth:
-            return led->setLampWidth(integer(s.value));
-        case Prop::LedHeight:
-            return led->setLampHeight(integer(s.value));
-        case Prop::Spacing:
-            return led->setSpacing(integer(s.value));
-        case Prop::Checked:
-            return led->setChecked(flag(s.value));
-        case Prop::StatusInt:
-            return led->setStatusInt(static_cast<std::int32_t>(number(s.value)));
-        case Prop::StatusBit:
-            return led->setStatusBit(integer(s.value));
-        case Prop::Mode:
-            return led->setMode(std::get<LedMode>(s.value) == LedMode::Button
-                                    ? LedIndicator::Mode::Button
-                                    : LedIndicator::Mode::Indicator);
-        default: // lamp on the left, no flashing, no group: the only values the layout uses
-            return;
-        }
-    }
-    case Kind::Slider: {
-        auto* slider = static_cast<TrackBar*>(component);
-        switch (s.prop) {
-        case Prop::Max:
-            return slider->setMax(integer(s.value));
-        case Prop::Min:
-            return slider->setMin(integer(s.value));
-        case Prop::Position:
-            return slider->setPosition(integer(s.value));
-        default: // vertical, ticks on the right for every position, no selection
-            return;
-        }
-    }
-    case Kind::Timer:
-        if (s.prop == Prop::Interval)
-            static_cast<IntervalTimer*>(component)->setInterval(static_cast<std::uint32_t>(number(s.value)));
-        return;
-    }
+void TForm1::add(const PictureRow& row, PicturePrefetch& pictures) {
+    apply(row, *place<PictureBox>(row.name), pictures);
 }
 
-// Each event goes to exactly one handler, one at a time through the event loop.
-void TForm1::connectEvents(const ComponentRow& row) {
-    QObject* component = m_components[indexOf(row.name)];
-    for (const EventLink& link : row.events) {
-        const Handler handler = link.handler;
-        auto run = [this, handler] { deliver(handler); };
-        switch (link.event) {
-        case Event::OnChange:
-            connect(static_cast<TrackBar*>(component), &TrackBar::changeReported, this, run);
-            break;
-        case Event::OnMouseDown:
-            connect(static_cast<LedIndicator*>(component), &LedIndicator::mouseDown, this, run);
-            break;
-        case Event::OnClick:
-            connect(static_cast<LedIndicator*>(component), &LedIndicator::clicked, this, run);
-            break;
-        case Event::OnMouseUp:
-            connect(static_cast<LedIndicator*>(component), &LedIndicator::mouseUp, this, run);
-            break;
-        case Event::OnTimer:
-            // Connecting the handler starts the countdown.
-            static_cast<IntervalTimer*>(component)->setOnTimer(run);
-            break;
-        }
-    }
+// Each event goes to exactly one handler, one at a time through the event loop. A component's
+// events are connected after its settings, so that loading the layout raises none of them.
+void TForm1::add(const LedRow& row) {
+    auto* led = place<LedIndicator>(row.name);
+    apply(row, *led);
+    if (row.onClick)
+        connect(led, &LedIndicator::clicked, this, [this, h = row.onClick] { deliver(h); });
+    if (row.onMouseDown)
+        connect(led, &LedIndicator::mouseDown, this, [this, h = row.onMouseDown] { deliver(h); });
+    if (row.onMouseUp)
+        connect(led, &LedIndicator::mouseUp, this, [this, h = row.onMouseUp] { deliver(h); });
+}
+
+void TForm1::add(const LabelRow& row) {
+    // A label without a colour or font of its own takes the window's.
+    auto* label = place<TextLabel>(row.name);
+    const FormRow& form = formRow();
+    label->setColor(form.color);
+    label->setLabelFont(standInFont(form.font));
+    label->setFontColor(form.font.color);
+    apply(row, *label);
+}
+
+TrackBar* TForm1::add(const SliderRow& row) {
+    auto* slider = place<TrackBar>(row.name);
+    apply(row, *slider);
+    connect(slider, &TrackBar::changeReported, this, [this, h = row.onChange] { deliver(h); });
+    return slider;
+}
+
+void TForm1::add(const TimerRow& row) {
+    auto* timer = new IntervalTimer(this);
+    timer->setObjectName(componentName(row.name));
+    m_components[indexOf(row.name)] = timer;
+    apply(row, *timer);
+    // Connecting the handler starts the countdown.
+    timer->setOnTimer([this, h = row.onTimer] { deliver(h); });
 }
 
 // An error that escapes a handler ends that handler; it is shown and the program goes on. The
@@ -385,7 +258,7 @@ IntervalTimer* TForm1::timer(WidgetId id) const {
  *********************/
 
 void TForm1::showAtStoredPlace() {
-    const FormSettings& form = formSettings();
+    const FormRow& form = formRow();
     // Until the window manager has framed the window its frame is unknown: start with the whole
     // stored size as the client size and take the frame off once it is known, so the window
     // never grows after it is mapped.
@@ -409,7 +282,7 @@ void TForm1::fitFrameToStoredSize() {
     if (frame == geometry())
         return; // not framed (yet)
     m_frameFitted = true;
-    const FormSettings& form = formSettings();
+    const FormRow& form = formRow();
     const QSize frameExtra = frame.size() - size();
     const QSize client(form.width - frameExtra.width(), form.height - frameExtra.height());
     if (client != size())

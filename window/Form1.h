@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "layout/LayoutTable.h"
 #include "simulation/Simulation.h"
 #include "simulation/WidgetOps.h"
-#include "window/LayoutTable.h"
 
 #include <QString>
 #include <QWidget>
@@ -60,9 +60,14 @@ protected:
 
 private:
     void build(PicturePrefetch& pictures);
-    QObject* create(const ComponentRow& row);
-    void apply(const ComponentRow& row, const Setting& setting, PicturePrefetch& pictures);
-    void connectEvents(const ComponentRow& row);
+    // Each makes one component with the defaults of its kind on top of those made before, applies
+    // its row's settings and then connects its events.
+    void add(const PictureRow& row, PicturePrefetch& pictures);
+    void add(const LedRow& row);
+    void add(const LabelRow& row);
+    TrackBar* add(const SliderRow& row);
+    void add(const TimerRow& row);
+    template <typename Widget> Widget* place(WidgetId name);
     void deliver(Handler handler);
     void fitFrameToStoredSize();
 

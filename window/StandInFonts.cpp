@@ -39,7 +39,7 @@ QFont standInFont(const FontSpec& stored) {
     // what a pixel size means to Qt; a positive one includes the leading, so take a little off.
     const int pixels = stored.height < 0 ? -stored.height : stored.height * 4 / 5;
     font.setPixelSize(pixels > 0 ? pixels : 1);
-    font.setBold(stored.bold);
+    font.setBold(stored.style == FontStyle::Bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;

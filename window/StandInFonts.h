@@ -2,21 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "simulation/Colour.h"
+#include "layout/LayoutRows.h"
 
 #include <QFont>
 #include <span>
 
 namespace aeris {
-
-// A font as the layout stores it: the family it was designed with and a height in pixels,
-// negative for the character height without internal leading.
-struct FontSpec {
-    const char* family;
-    int height;
-    bool bold;
-    TColor color;
-};
 
 // Registers the fonts built into the program with the application object, once for its
 // lifetime; later calls do nothing. Call after the application object exists.

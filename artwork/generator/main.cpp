@@ -13,6 +13,7 @@
 #include "IconFile.h"
 #include "JfifFile.h"
 #include "artwork/FanRotor.h"
+#include "layout/PictureNames.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -34,6 +35,14 @@ bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes) {
         return false;
     }
     return true;
+}
+
+// The name of a picture's rendering at the given scale: "fan_left_3.bmp", "fan_left_3@2x.bmp".
+QString renderingName(const char* picture, int scale) {
+    QString name = QString::fromLatin1(picture);
+    if (scale != 1)
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return name;
 }
 
 int fail(const QString& message) {
@@ -93,22 +102,22 @@ int main(int argc, char** argv) {
         return fail(QStringLiteral("cannot create %1").arg(out.path()));
     }
 
-    if (!writeFile(out, QStringLiteral("background.jpg"), jfifFile(background)) ||
-        !writeFile(out, QStringLiteral("background@2x.jpg"), jfifFile(background2x, 2 * 96))) {
+    if (!writeFile(out, renderingName(aeris::kBackgroundPicture, 1), jfifFile(background)) ||
+        !writeFile(out, renderingName(aeris::kBackgroundPicture, 2), jfifFile(background2x, 2 * 96))) {
         return 1;
     }
 
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < aeris::kFanFrameCount; ++k) {
+        const auto frame = static_cast<std::size_t>(k);
         for (const int scale : {1, 2}) {
-            const QString suffix =
-                scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@%1x.bmp").arg(scale);
             const MonoFrame right = drawRightFanFrame(aeris::rotor::kFrameAngles[k], scale);
-            if (!writeFile(out, QStringLiteral("fan_right_%1").arg(k) + suffix, bmpFile(right)) ||
-                !writeFile(out, QStringLiteral("fan_left_%1").arg(k) + suffix, bmpFile(mirrored(right)))) {
+            if (!writeFile(out, renderingName(aeris::kRightFanFrames[frame], scale), bmpFile(right)) ||
+                !writeFile(out, renderingName(aeris::kLeftFanFrames[frame], scale),
+                           bmpFile(mirrored(right)))) {
                 return 1;
             }
         }
     }
 
-    return writeFile(out, QStringLiteral("aeris400.ico"), icoFile(*grid)) ? 0 : 1;
+    return writeFile(out, QString::fromLatin1(aeris::kIconPicture), icoFile(*grid)) ? 0 : 1;
 }

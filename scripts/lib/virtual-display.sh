@@ -22,7 +22,7 @@ start_virtual_display() {
 wait_for_program_window() {
   local tries=$1 found=
   for _ in $(seq "$tries"); do
-    found=$(xdotool search --onlyvisible --name "^Simulation Ventaro Nubilo Aeris400\$" 2>/dev/null | head -n1 || true)
+    found=$(xdotool search --onlyvisible --name "^${CAPTION:?source <build>/layout.env first}\$" 2>/dev/null | head -n1 || true)
     [ -n "$found" ] && break
     sleep 0.05
   done

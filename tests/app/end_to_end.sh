@@ -5,6 +5,8 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/virtual-display.sh"
 program=$1
+# The caption and the places of the layout, written by the build beside the program.
+source "$(dirname "$program")/../layout.env"
 work=$(mktemp -d)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -28,7 +30,6 @@ cleanup() {
 trap cleanup EXIT
 sleep 0.5
 
-caption="Simulation Ventaro Nubilo Aeris400"
 start_program() {
   "$program" &
   app_pid=$!
@@ -49,7 +50,7 @@ near() { # near "r,g,b" r g b
 start_program
 
 # Titles: the caption in the title bar; the program's file name as icon title and class.
-[ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "caption is '$(xdotool getwindowname "$window")'"
+[ "$(xdotool getwindowname "$window")" = "$CAPTION" ] || fail "caption is '$(xdotool getwindowname "$window")'"
 xprop -id "$window" _NET_WM_ICON_NAME | grep -q '"aeris400"' || fail "icon title: $(xprop -id "$window" _NET_WM_ICON_NAME)"
 xprop -id "$window" WM_CLASS | grep -q '"aeris400"' || fail "class: $(xprop -id "$window" WM_CLASS)"
 
@@ -66,24 +67,31 @@ fy=$((cy - et))
 outer_w=$((cw + el + er))
 outer_h=$((ch + et + eb))
 echo "frame at ($fx, $fy), outer ${outer_w}x${outer_h}, client ${cw}x${ch} at ($cx, $cy)"
-[ "$fx,$fy" = "308,128" ] || fail "outer top-left is ($fx, $fy), expected (308, 128)"
-[ "$outer_w" -eq 1075 ] || fail "outer width $outer_w, expected 1075"
-[ "$outer_h" -eq 812 ] || fail "outer height $outer_h, expected 812"
+[ "$fx,$fy" = "$FORM_LEFT,$FORM_TOP" ] || fail "outer top-left is ($fx, $fy), expected ($FORM_LEFT, $FORM_TOP)"
+[ "$outer_w" -eq "$FORM_WIDTH" ] || fail "outer width $outer_w, expected $FORM_WIDTH"
+[ "$outer_h" -eq "$FORM_HEIGHT" ] || fail "outer height $outer_h, expected $FORM_HEIGHT"
+
+# A point on an LED's lamp, in screen coordinates: the lamp lies flush with the control's left
+# edge, centred on its middle row, and is at least 13 pixels across.
+lamp() {
+  local left=${1}_LEFT top=${1}_TOP height=${1}_HEIGHT
+  echo $((cx + ${!left} + 6)) $((cy + ${!top} + ${!height} / 2))
+}
 
 # Start state: stage 1 (first switch lamp lit, second grey), board stage lamp green.
-near "$(pixel $((cx + 893)) $((cy + 149)))" 0 255 0 || fail "AbLED2 is not lit at start"
-near "$(pixel $((cx + 915)) $((cy + 149)))" 128 128 128 || fail "AbLED3 is not grey at start"
+near "$(pixel $(lamp AbLED2))" 0 255 0 || fail "AbLED2 is not lit at start"
+near "$(pixel $(lamp AbLED3))" 128 128 128 || fail "AbLED3 is not grey at start"
 
 # A click on the stage button: stage 2, the second lamp lights and the board lamp turns orange.
-xdotool mousemove --sync $((cx + 965)) $((cy + 152)) click 1
+xdotool mousemove --sync $(lamp AbLED5) click 1
 sleep 0.3
-near "$(pixel $((cx + 915)) $((cy + 149)))" 0 255 0 || fail "AbLED3 did not light after a click"
-near "$(pixel $((cx + 536)) $((cy + 74)))" 255 159 0 || fail "AbLED1 did not turn orange after a click"
+near "$(pixel $(lamp AbLED3))" 0 255 0 || fail "AbLED3 did not light after a click"
+near "$(pixel $(lamp AbLED1))" 255 159 0 || fail "AbLED1 did not turn orange after a click"
 
 # Home on the focused CO2 slider: 2000 ppm, the board's CO2 lamp turns red.
 xdotool key Home
 sleep 0.3
-near "$(pixel $((cx + 571)) $((cy + 73)))" 255 0 0 || fail "AbLED7 did not turn red after Home"
+near "$(pixel $(lamp AbLED7))" 255 0 0 || fail "AbLED7 did not turn red after Home"
 
 # Alt+F4 closes the window and the program ends with status 0.
 xdotool windowactivate --sync "$window" key alt+F4

@@ -10,6 +10,8 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/virtual-display.sh"
 program=$1
 close_request=$2
+# The caption and the places of the layout, written by the build beside the program.
+source "$(dirname "$program")/../layout.env"
 work=$(mktemp -d)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -98,7 +100,7 @@ kill -INT "$app_pid" 2>/dev/null || true
 ends_cleanly "two SIGINTs at once"
 
 start_program
-xdotool mousemove --sync $((cx + 965)) $((cy + 152)) mousedown 1
+xdotool mousemove --sync $((cx + AbLED5_LEFT + AbLED5_WIDTH / 2)) $((cy + AbLED5_TOP + AbLED5_HEIGHT / 2)) mousedown 1
 sleep 0.2
 kill -INT "$app_pid"
 ends_cleanly "SIGINT with a button held on the stage button"

@@ -1,6 +1,7 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
 #include "artwork/ArtworkFiles.h"
+#include "layout/LayoutTable.h"
 
 #include <QColor>
 #include <QImage>
@@ -21,8 +22,10 @@ namespace {
 // Picture coordinates: a widget at client (left, top) lies over picture pixel (left, top + 16).
 constexpr int kClientToPicture = 16;
 
-QRect pictureRect(int left, int top, int width, int height) {
-    return {left, top + kClientToPicture, width, height};
+// The picture pixels under a widget, at the place that the layout gives it.
+QRect pictureRect(aeris::WidgetId id) {
+    const aeris::Place place = aeris::placeOf(id).value();
+    return {place.left, place.top + kClientToPicture, place.width, place.height};
 }
 
 int luminance(QRgb c) {
@@ -153,7 +156,7 @@ TEST_F(Background, SwitchButtonIsBlackUnderTheButtonLamp) {
 
 // --- cable lines ---------------------------------------------------------------------------------
 
-const QRect kLabel3 = pictureRect(752, 344, 67, 30);
+const QRect kLabel3 = pictureRect(aeris::WidgetId::Label3);
 
 struct Cable {
     const char* name;
@@ -242,12 +245,13 @@ TEST_F(Background, WhiteLabelsLieOnWhiteGround) {
         QRect rect;
         bool reachesPinkGround;
     };
+    using enum aeris::WidgetId;
     const LabelCase labels[] = {
-        {"Label2", pictureRect(752, 304, 55, 38), false},  {"Label3", kLabel3, false},
-        {"Label4", pictureRect(752, 376, 55, 40), false},  {"Label6", pictureRect(744, 584, 84, 27), true},
-        {"Label7", pictureRect(744, 616, 111, 27), true},  {"Label8", pictureRect(582, 703, 73, 13), false},
-        {"Label9", pictureRect(612, 718, 44, 13), false},  {"Label10", pictureRect(664, 360, 21, 13), false},
-        {"Label11", pictureRect(640, 376, 44, 13), false},
+        {"Label2", pictureRect(Label2), false},   {"Label3", kLabel3, false},
+        {"Label4", pictureRect(Label4), false},   {"Label6", pictureRect(Label6), true},
+        {"Label7", pictureRect(Label7), true},    {"Label8", pictureRect(Label8), false},
+        {"Label9", pictureRect(Label9), false},   {"Label10", pictureRect(Label10), false},
+        {"Label11", pictureRect(Label11), false},
     };
     // The CO2 line under Label3 is meant to be hidden there; pixels near its centre line are left out.
     const Point a{737.5, 357.5}, b{838.5, 402.5};
@@ -280,10 +284,11 @@ TEST_F(Background, FrontPanelLiesUnderBothFansAndTheSpeedCaption) {
         QRect rect;
     };
     // The right fan's top edge runs along the panel's top edge, so its area is not grown upwards.
+    using enum aeris::WidgetId;
     const Area areas[] = {
-        {"right fan", pictureRect(264, 240, 50, 50).adjusted(-2, 0, 2, 2)},
-        {"left fan", pictureRect(136, 256, 50, 50).adjusted(-2, -2, 2, 2)},
-        {"Label12", pictureRect(176, 344, 95, 38).adjusted(-3, -3, 3, 3)},
+        {"right fan", pictureRect(Image9).adjusted(-2, 0, 2, 2)},
+        {"left fan", pictureRect(Image14).adjusted(-2, -2, 2, 2)},
+        {"Label12", pictureRect(Label12).adjusted(-3, -3, 3, 3)},
     };
     const Point screws[] = {{130, 275}, {130, 380}, {130, 476}, {321, 257}};
     for (const Area& area : areas) {

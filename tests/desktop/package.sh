@@ -7,6 +7,8 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/virtual-display.sh"
 source "$(dirname "$0")/installed_tree.sh"
 build=$1 id=$2 wm_class=$3
+# The caption of the window, written by the build.
+source "$build/layout.env"
 work=$(mktemp -d)
 cleanup() {
   [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
@@ -41,7 +43,7 @@ start_virtual_display "$work" 1280x1024x24
 app_pid=$!
 window=
 for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name "^Simulation Ventaro Nubilo Aeris400\$" 2>/dev/null | head -n1 || true)
+  window=$(xdotool search --onlyvisible --name "^${CAPTION}\$" 2>/dev/null | head -n1 || true)
   [ -n "$window" ] && break
   kill -0 "$app_pid" 2>/dev/null || fail "the installed program ended early: $(cat "$work/app.err")"
   sleep 0.05

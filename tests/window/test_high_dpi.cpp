@@ -153,22 +153,17 @@ TEST_F(HighDpiForm, BackgroundAndFansShowTheirLargeRenderingsPixelForPixel) {
             differences += shown.pixel(x, y) != background.pixel(x, y + kScale * kClientToPicture) ? 1 : 0;
     EXPECT_EQ(differences, 0);
 
-    // As the layout leaves them: the right fan shows frame 5, the left fan frame 0 on top.
-    struct Fan {
-        QPoint topLeft;
-        bool right;
-        int frame;
-    };
-    for (const Fan& fan : {Fan{{264, 240}, true, 5}, Fan{{136, 256}, false, 0}}) {
-        SCOPED_TRACE(fan.right ? "right fan" : "left fan");
-        const QImage frame = QImage(picturePathForRatio(fanFramePath(fan.right, fan.frame), 2));
+    // As the layout leaves them: of the right fan only Image9 shows, of the left fan Image14 is on top.
+    for (const WidgetId id : {Image9, Image14}) {
+        SCOPED_TRACE(nameOf(id));
+        const PictureRow& fan = pictureRow(id);
+        const QImage frame = QImage(picturePathForRatio(picturePath(fan.picture), 2));
         ASSERT_EQ(frame.size(), QSize(100, 100));
         int wrong = 0;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 100; ++x)
                 wrong += (qGray(frame.pixel(x, y)) < 128) !=
-                                 (qGray(shown.pixel(kScale * fan.topLeft.x() + x,
-                                                    kScale * fan.topLeft.y() + y)) < 128)
+                                 (qGray(shown.pixel(kScale * fan.left + x, kScale * fan.top + y)) < 128)
                              ? 1
                              : 0;
         EXPECT_EQ(wrong, 0);
