@@ -13,9 +13,6 @@ namespace aeris {
 
 namespace {
 
-// The tip's top-left corner lies at the pointer's x, just below a standard pointer's image.
-constexpr QPoint kBelowPointer{0, 16};
-
 bool isInputThatHidesTips(QEvent::Type type) {
     switch (type) {
     case QEvent::KeyPress:
@@ -148,7 +145,7 @@ void HintTip::showTip() {
     }
     if (!m_window)
         m_window = new TipWindow(m_target);
-    m_window->showText(m_text, m_globalPointer + kBelowPointer);
+    m_window->showText(m_text, m_globalPointer);
     m_state = State::Showing;
     m_expireTimer.start();
 }

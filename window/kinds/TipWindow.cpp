@@ -13,6 +13,12 @@
 
 namespace aeris {
 
+namespace {
+// Just below a standard pointer's image, and the gap left when the tip has to go beside it.
+constexpr QPoint kBelowPointer{0, 16};
+constexpr int kBesidePointer = 2;
+} // namespace
+
 TipWindow::TipWindow(QWidget* owner) : QLabel(owner, Qt::ToolTip | Qt::BypassGraphicsProxyWidget) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -30,14 +36,18 @@ TipWindow::TipWindow(QWidget* owner) : QLabel(owner, Qt::ToolTip | Qt::BypassGra
     setIndent(1);
 }
 
-void TipWindow::showText(const QString& text, const QPoint& topLeft) {
+void TipWindow::showText(const QString& text, const QPoint& pointer) {
     setText(text);
     resize(sizeHint());
-    QPoint place = topLeft;
-    if (const QScreen* screen = QGuiApplication::screenAt(topLeft)) {
+    QPoint place = pointer + kBelowPointer;
+    if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
         const QRect room = screen->geometry();
-        place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - width())));
-        place.setY(std::max(room.top(), std::min(place.y(), room.bottom() + 1 - height())));
+        if (place.x() + width() > room.right() + 1)
+            place.setX(pointer.x() - kBesidePointer - width());
+        if (place.y() + height() > room.bottom() + 1)
+            place.setY(pointer.y() - kBesidePointer - height());
+        place.setX(std::max(place.x(), room.left()));
+        place.setY(std::max(place.y(), room.top()));
     }
     move(place);
     show();

@@ -15,9 +15,10 @@ public:
     // Owned by owner and deleted with it, but a window of its own.
     explicit TipWindow(QWidget* owner);
 
-    // Shows text with the window's top-left corner at topLeft, moved left or up as far as it
-    // takes to keep the whole window on that screen.
-    void showText(const QString& text, const QPoint& topLeft);
+    // Shows text with the window's top-left corner at the pointer's x, just below the pointer's
+    // image. Where the window does not fit on the screen there, it goes to the pointer's left
+    // or above it instead.
+    void showText(const QString& text, const QPoint& pointer);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -468,6 +468,20 @@ TEST_F(LedHintTest, tip_window_is_one_line_in_the_tip_colours_below_the_pointer_
     EXPECT_TRUE(textInTextColour);
 }
 
+TEST(TipWindowPlace, goes_left_of_or_above_the_pointer_where_it_does_not_fit_below_it) {
+    QWidget owner;
+    TipWindow tip(&owner);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    tip.showText(QStringLiteral("Lüfungsstufen"), screen.center());
+    EXPECT_EQ(tip.pos(), screen.center() + QPoint(0, 16));
+
+    const QPoint corner = screen.bottomRight() - QPoint(3, 3);
+    tip.showText(QStringLiteral("Lüfungsstufen"), corner);
+    EXPECT_LT(tip.geometry().right(), corner.x());
+    EXPECT_LT(tip.geometry().bottom(), corner.y());
+    EXPECT_TRUE(screen.contains(tip.geometry()));
+}
+
 TEST_F(LedHintTest, nothing_shows_while_hints_are_off) {
     m_led->setShowHint(false);
     moveOnto();
