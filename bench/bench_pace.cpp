@@ -39,22 +39,21 @@ double cpuSeconds() {
            static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
 }
 
-class TickLog : public QObject {
-public:
+// The times of the ticks that reach Timer1 while recording; with a limit, the event loop ends
+// after that many.
+struct TickTimes {
     bool recording{false};
     std::vector<Clock::time_point> ticks;
     long limit{-1};
 
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Timer && recording) {
-            ticks.push_back(Clock::now());
-            if (limit >= 0 && static_cast<long>(ticks.size()) >= limit) {
-                recording = false;
-                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-            }
+    void note() {
+        if (!recording)
+            return;
+        ticks.push_back(Clock::now());
+        if (limit >= 0 && static_cast<long>(ticks.size()) >= limit) {
+            recording = false;
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
-        return QObject::eventFilter(object, event);
     }
 };
 
@@ -86,9 +85,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     TForm1 form(QStringLiteral("Aeris400"));
     form.showAtStoredPlace();
-    TickLog log;
-    QObject* timer1 = form.component(WidgetId::Timer1);
-    timer1->installEventFilter(&log);
+    TickTimes log;
+    test::EventLog timer1Ticks(form.component(WidgetId::Timer1), [&log](QEvent*) { log.note(); });
     settle(400);
     for (int i = 0; i < clicksFor(interval); ++i)
         clickStageButton(form);

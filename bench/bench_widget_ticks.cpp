@@ -24,6 +24,7 @@
 
 using namespace aeris;
 using namespace aeris::bench;
+using aeris::test::PaintMeter;
 
 namespace {
 
@@ -60,8 +61,12 @@ BENCHMARK(BM_ControllerTickUnchanged);
 
 void explain(const char* what) {
     std::printf("%s: %lld px in %lld paint events\n", what, g_meter->pixels, g_meter->events);
-    for (const auto& [name, px] : g_meter->byWidget)
-        std::printf("  %-24s %lld\n", name.c_str(), px);
+    for (const auto& [widget, region] : g_meter->regions) {
+        const QString name = widget->objectName().isEmpty()
+                                 ? QString::fromLatin1(widget->metaObject()->className())
+                                 : widget->objectName();
+        std::printf("  %-24s %lld\n", qPrintable(name), test::areaOf(region));
+    }
 }
 
 int countInstructions(int ticks) {

@@ -8,27 +8,10 @@ program=$1
 # The caption and the places of the layout, written by the build beside the program.
 source "$(dirname "$program")/../layout.env"
 work=$(mktemp -d)
+trap 'stop_program "${app_pid:-}"; stop_virtual_display; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# No display at all: one clear line and status 1, no abort.
-set +e
-DISPLAY=:1999 QT_QPA_PLATFORM= "$program" 2>"$work/nodisplay.err"
-status=$?
-set -e
-[ "$status" -eq 1 ] || fail "without a display the program exited with $status, expected 1"
-[ "$(wc -l <"$work/nodisplay.err")" -eq 1 ] || fail "without a display it printed: $(cat "$work/nodisplay.err")"
-grep -qi "display" "$work/nodisplay.err" || fail "the message does not name the display: $(cat "$work/nodisplay.err")"
-
-start_virtual_display "$work" 1280x1024x24
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-cleanup() {
-  kill "${app_pid:-}" 2>/dev/null || true
-  kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-sleep 0.5
+start_virtual_display --window-manager
 
 start_program() {
   "$program" &
@@ -56,11 +39,7 @@ xprop -id "$window" WM_CLASS | grep -q '"aeris400"' || fail "class: $(xprop -id 
 
 # The outer frame at its stored place and size: the client rectangle plus the frame extents
 # that the window manager reports.
-client=$(xwininfo -id "$window")
-cx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$client")
-cy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$client")
-cw=$(awk '/Width:/ {print $2}' <<<"$client")
-ch=$(awk '/Height:/ {print $2}' <<<"$client")
+read -r cx cy cw ch < <(client_geometry "$window")
 read -r el er et eb < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
 fx=$((cx - el))
 fy=$((cy - et))
@@ -96,19 +75,12 @@ near "$(pixel $(lamp AbLED7))" 255 0 0 || fail "AbLED7 did not turn red after Ho
 # Alt+F4 closes the window and the program ends with status 0.
 xdotool windowactivate --sync "$window" key alt+F4
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-set +e
-wait "$app_pid"
-status=$?
-set -e
-[ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
+wait_program app_pid
+[ "$program_status" -eq 0 ] || fail "closing the window ended the program with status $program_status"
 
 # SIGTERM ends it cleanly too.
 start_program
 kill -TERM "$app_pid"
-set +e
-wait "$app_pid"
-status=$?
-set -e
-app_pid=
-[ "$status" -eq 0 ] || fail "SIGTERM ended the program with status $status"
+wait_program app_pid
+[ "$program_status" -eq 0 ] || fail "SIGTERM ended the program with status $program_status"
 echo "end-to-end: all checks passed"

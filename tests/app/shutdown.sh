@@ -13,12 +13,12 @@ close_request=$2
 # The caption and the places of the layout, written by the build beside the program.
 source "$(dirname "$program")/../layout.env"
 work=$(mktemp -d)
+trap 'stop_program "${app_pid:-}"; stop_virtual_display; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A runtime directory of our own, so that Qt has nothing to say about a missing one.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+# A display of our own from the start: it also gives the program a runtime folder, and the checks
+# without a display hide it from the program.
+start_virtual_display --window-manager --screen 1440x1000x24
 
 # Without a usable display the program says so in one line and ends with status 1: no abort, no
 # core, no window-system noise.
@@ -37,19 +37,8 @@ no_display() { # no_display WHAT ENV-ASSIGNMENTS...
 }
 no_display "DISPLAY unset"
 no_display "DISPLAY empty" DISPLAY=
-no_display "no X server at DISPLAY" DISPLAY=:1999
-no_display "the X platform asked for by name" DISPLAY=:1999 QT_QPA_PLATFORM=xcb
-
-start_virtual_display "$work" 1440x1000x24
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-cleanup() {
-  [ -z "${app_pid:-}" ] || kill -KILL "$app_pid" 2>/dev/null || true
-  kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-sleep 0.5
+no_display "no X server at DISPLAY" DISPLAY="$(unused_x_display)"
+no_display "the X platform asked for by name" DISPLAY="$(unused_x_display)" QT_QPA_PLATFORM=xcb
 
 start_program() {
   "$program" 2>"$work/stderr" &
@@ -57,10 +46,7 @@ start_program() {
   window=$(wait_for_program_window 200)
   [ -n "$window" ] || fail "the window did not appear"
   sleep 0.7 # framed, painted, and both timers ticking
-  client=$(xwininfo -id "$window")
-  cx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$client")
-  cy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$client")
-  cw=$(awk '/Width:/ {print $2}' <<<"$client")
+  read -r cx cy cw _ < <(client_geometry "$window")
 }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -68,18 +54,14 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # ends_cleanly WHAT: the program must end within a moment of the request, with status 0 and a
 # silent stderr.
 ends_cleanly() {
-  local what=$1 asked status
+  local what=$1 asked
   asked=$(now_ms)
   for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.01; done
   if kill -0 "$app_pid" 2>/dev/null; then
     fail "$what: the program still runs 3 s later"
   fi
-  set +e
-  wait "$app_pid"
-  status=$?
-  set -e
-  app_pid=
-  [ "$status" -eq 0 ] || fail "$what: exit status $status; stderr: $(cat "$work/stderr")"
+  wait_program app_pid
+  [ "$program_status" -eq 0 ] || fail "$what: exit status $program_status; stderr: $(cat "$work/stderr")"
   [ ! -s "$work/stderr" ] || fail "$what: the program wrote to stderr: $(cat "$work/stderr")"
   echo "$what: ended with status 0 after $(($(now_ms) - asked)) ms"
 }
@@ -108,7 +90,7 @@ xdotool mouseup 1
 
 # The frame's extents tell where the title bar and its close button lie.
 start_program
-read -r left right top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r _ right top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 [ "${top:-0}" -gt 0 ] || fail "the window manager reports no title bar"
 xdotool mousemove --sync $((cx + cw + right - 10)) $((cy - top / 2)) click 1
 ends_cleanly "the close button"

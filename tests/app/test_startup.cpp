@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(TaskBarTitle, IsTheProgramFileNameCutAtTheFirstDotWithTheRestLowerCased) {
+TEST(TaskBarTitle, is_the_program_file_name_cut_at_the_first_dot_with_the_rest_lower_cased) {
     struct Case {
         const char* path;
         const char* title;

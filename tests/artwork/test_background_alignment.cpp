@@ -112,7 +112,7 @@ const LampCase kLamps[] = {
     {"AbLED6 over the sensor's LED dot", {946, 406}, 13, isGreyDot},
 };
 
-TEST_F(Background, EachLampCoversThePicturedItemBeneathIt) {
+TEST_F(Background, each_lamp_covers_the_pictured_item_beneath_it) {
     for (const LampCase& lamp : kLamps) {
         SCOPED_TRACE(lamp.name);
         const double radius = lamp.lampDiameter / 2;
@@ -137,7 +137,7 @@ TEST_F(Background, EachLampCoversThePicturedItemBeneathIt) {
     }
 }
 
-TEST_F(Background, BoardLedWithoutLampIsLit) {
+TEST_F(Background, board_led_without_lamp_is_lit) {
     int lit = 0;
     for (int y = 143; y <= 149; ++y)
         for (int x = 663; x <= 669; ++x)
@@ -145,7 +145,7 @@ TEST_F(Background, BoardLedWithoutLampIsLit) {
     EXPECT_GE(lit, 15);
 }
 
-TEST_F(Background, SwitchButtonIsBlackUnderTheButtonLamp) {
+TEST_F(Background, switch_button_is_black_under_the_button_lamp) {
     const Point centre{965, 168};
     for (int y = -8; y <= 8; ++y)
         for (int x = -8; x <= 8; ++x)
@@ -169,7 +169,7 @@ const Cable kCables[] = {
     {"humidity line", {{599, 158}, {619, 158}, {619, 397}, {862, 608}}},
 };
 
-TEST_F(Background, CableLinesAreGreyAlongTheirCentreLines) {
+TEST_F(Background, cable_lines_are_grey_along_their_centre_lines) {
     for (const Cable& cable : kCables) {
         for (size_t i = 1; i < cable.vertices.size(); ++i) {
             const Point a = cable.vertices[i - 1], b = cable.vertices[i];
@@ -190,7 +190,7 @@ TEST_F(Background, CableLinesAreGreyAlongTheirCentreLines) {
     }
 }
 
-TEST_F(Background, CableLinesAreFivePixelsWide) {
+TEST_F(Background, cable_lines_are_five_pixels_wide) {
     // Straight runs on white ground: two pixels either side of the centre are line, three and four are
     // ground.
     struct Probe {
@@ -215,7 +215,7 @@ TEST_F(Background, CableLinesAreFivePixelsWide) {
     }
 }
 
-TEST_F(Background, Label3HidesTheCo2LineWhichShowsOnBothSides) {
+TEST_F(Background, label3_hides_the_co2_line_which_shows_on_both_sides) {
     // The slanting run from (737, 357) to (838, 402) enters Label3's white box through its left edge and
     // leaves it through the bottom edge.
     const Point a{737, 357}, b{838, 402};
@@ -239,7 +239,7 @@ TEST_F(Background, Label3HidesTheCo2LineWhichShowsOnBothSides) {
 
 // --- white ground under the white labels ------------------------------------------------------------
 
-TEST_F(Background, WhiteLabelsLieOnWhiteGround) {
+TEST_F(Background, white_labels_lie_on_white_ground) {
     struct LabelCase {
         const char* name;
         QRect rect;
@@ -278,7 +278,7 @@ TEST_F(Background, WhiteLabelsLieOnWhiteGround) {
 
 // --- front panel under the fans and the speed caption ------------------------------------------------
 
-TEST_F(Background, FrontPanelLiesUnderBothFansAndTheSpeedCaption) {
+TEST_F(Background, front_panel_lies_under_both_fans_and_the_speed_caption) {
     struct Area {
         const char* name;
         QRect rect;
@@ -312,7 +312,7 @@ TEST_F(Background, FrontPanelLiesUnderBothFansAndTheSpeedCaption) {
 
 // --- captions -----------------------------------------------------------------------------------------
 
-TEST_F(Background, CaptionsAreInkedInTheirLineBoxes) {
+TEST_F(Background, captions_are_inked_in_their_line_boxes) {
     struct Caption {
         const char* text;
         QRect box;

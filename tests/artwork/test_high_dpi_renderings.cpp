@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ArtworkBytes.h"
 #include "artwork/ArtworkFiles.h"
+#include "support/CableEdge.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@ using aeris::loadPicture;
 using aeris::picturePathForRatio;
 using aeris::test::be16;
 using aeris::test::byteAt;
+using aeris::test::cableEdgeWidth;
 using aeris::test::le16;
 using aeris::test::le32;
 using aeris::test::resourceBytes;
@@ -67,45 +69,6 @@ std::vector<Segment> jpegSegments(const QByteArray& file) {
         }
     }
     return segments;
-}
-
-// --- the cable line's edge ---------------------------------------------------------------------
-//
-// The slanting run of the humidity line goes from (619.5, 397.5) to (862.5, 608.5) in picture
-// coordinates and is 5 pixels wide; below the CO2 slider nothing else lies near it. Row by row, its
-// upper-left edge turns from white to the cable's grey. A picture drawn for the screen makes that
-// turn within about one screen pixel across the edge; an enlarged small picture takes two.
-
-constexpr double kSlantX0 = 619.5, kSlantY0 = 397.5, kSlantX1 = 862.5, kSlantY1 = 608.5;
-constexpr double kCableHalfWidth = 2.5;
-
-// Mean width, in pixels measured square to the edge, of the band in which the grey goes from 20 %
-// to 80 % of the way from white to the cable's grey. `scale` is the image's pixels per picture pixel.
-double cableEdgeWidth(const QImage& image, int scale, double topRow, double bottomRow) {
-    const double dx = kSlantX1 - kSlantX0, dy = kSlantY1 - kSlantY0;
-    const double sine = dy / std::hypot(dx, dy); // square to the edge, per step along a row
-    const double halfRun = kCableHalfWidth / sine;
-    double total = 0;
-    int rows = 0;
-    for (int y = int(topRow * scale); y < int(bottomRow * scale); ++y) {
-        const double pictureY = (y + 0.5) / scale;
-        const double centreX = kSlantX0 + (pictureY - kSlantY0) * dx / dy;
-        const int from = int((centreX - halfRun - 4) * scale), to = int(centreX * scale);
-        // Sub-pixel positions where the row crosses 20 % and 80 %, by linear interpolation.
-        auto crossing = [&](double level) {
-            for (int x = from; x < to; ++x) {
-                const double a = luminance(image.pixel(x, y)), b = luminance(image.pixel(x + 1, y));
-                if (a > level && b <= level) {
-                    return x + (a - level) / (a - b);
-                }
-            }
-            return double(to);
-        };
-        const double white = 255, grey = 128;
-        total += (crossing(white - 0.8 * (white - grey)) - crossing(white - 0.2 * (white - grey))) * sine;
-        ++rows;
-    }
-    return total / rows;
 }
 
 // Every pixel made 2 x 2, as a painter draws a small picture on a screen of ratio 2.

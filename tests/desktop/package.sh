@@ -10,12 +10,7 @@ build=$1 id=$2 wm_class=$3
 # The caption of the window, written by the build.
 source "$build/layout.env"
 work=$(mktemp -d)
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_program "${app_pid:-}"; stop_virtual_display; rm -rf "$work"' EXIT
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/dist" >"$work/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$work/cpack.log")"
@@ -37,17 +32,12 @@ unexpected=$(cd "$work/root" && find . -type f ! -path './usr/bin/aeris400' ! -p
 
 # The unpacked program on an X server of its own. No window manager: the window maps at once, and
 # SIGTERM ends the program the same orderly way as closing its window.
-start_virtual_display "$work" 1280x1024x24
+start_virtual_display
 
 "$work/root/usr/bin/aeris400" 2>"$work/app.err" &
 app_pid=$!
-window=
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name "^${CAPTION}\$" 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the installed program ended early: $(cat "$work/app.err")"
-  sleep 0.05
-done
+window=$(wait_for_program_window 200 "$app_pid")
+kill -0 "$app_pid" 2>/dev/null || fail "the installed program ended early: $(cat "$work/app.err")"
 [ -n "$window" ] || fail "the installed program's window did not appear"
 
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\(.*\)", "\(.*\)"$/\2/p')
@@ -56,8 +46,6 @@ class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\(.*\)", "
 kill -TERM "$app_pid"
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$app_pid" 2>/dev/null && fail "the installed program did not end on SIGTERM"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the installed program exited with $status: $(cat "$work/app.err")"
+wait_program app_pid
+[ "$program_status" -eq 0 ] || fail "the installed program exited with $program_status: $(cat "$work/app.err")"
 echo "package $(basename "$deb") installs and runs"

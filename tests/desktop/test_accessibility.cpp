@@ -26,7 +26,7 @@ protected:
     aeris::TForm1 form{QStringLiteral("aeris400")};
 };
 
-TEST_F(Accessibility, ControlsAndReadingsHaveDistinctNamesDescriptionsAndFittingRoles) {
+TEST_F(Accessibility, controls_and_readings_have_distinct_names_descriptions_and_fitting_roles) {
     struct Case {
         WidgetId id;
         QAccessible::Role role;
@@ -57,7 +57,7 @@ TEST_F(Accessibility, ControlsAndReadingsHaveDistinctNamesDescriptionsAndFitting
     }
 }
 
-TEST_F(Accessibility, SliderValuesFollowTheirPositionsAndRanges) {
+TEST_F(Accessibility, slider_values_follow_their_positions_and_ranges) {
     for (WidgetId id : {WidgetId::TrackBar1, WidgetId::TrackBar2}) {
         QAccessibleValueInterface* v = of(id)->valueInterface();
         ASSERT_NE(v, nullptr) << aeris::nameOf(id);
@@ -70,7 +70,7 @@ TEST_F(Accessibility, SliderValuesFollowTheirPositionsAndRanges) {
     EXPECT_EQ(of(WidgetId::TrackBar1)->valueInterface()->currentValue().toInt(), 76);
 }
 
-TEST_F(Accessibility, ReadingsSayTheirCaptionsAsTheyChange) {
+TEST_F(Accessibility, readings_say_their_captions_as_they_change) {
     const WidgetId readings[] = {WidgetId::Label1, WidgetId::Label3, WidgetId::Label5, WidgetId::Label6,
                                  WidgetId::Label12};
     for (WidgetId id : readings)
@@ -84,7 +84,7 @@ TEST_F(Accessibility, ReadingsSayTheirCaptionsAsTheyChange) {
     EXPECT_EQ(value(WidgetId::Label6), QStringLiteral("51% Rel."));
 }
 
-TEST_F(Accessibility, PressingTheStageButtonStepsTheStageLikeAClick) {
+TEST_F(Accessibility, pressing_the_stage_button_steps_the_stage_like_a_click) {
     QAccessibleInterface* button = of(WidgetId::AbLED5);
     ASSERT_NE(button->actionInterface(), nullptr);
     ASSERT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));

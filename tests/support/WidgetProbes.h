@@ -3,10 +3,11 @@
 #pragma once
 
 // Shared by the widget kind tests: readable failure messages, a window in a ground colour of
-// its own to put a widget on, and a log of the paint and press events that a widget receives.
+// its own to put a widget on, and the log of the events that a widget receives.
+
+#include "EventLog.h"
 
 #include <QCoreApplication>
-#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -55,25 +56,5 @@ inline void flushRepaints() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
-
-// Counts the paint events of one widget with the area they covered, and its presses.
-class EventLog : public QObject {
-public:
-    explicit EventLog(QWidget* widget) { widget->installEventFilter(this); }
-    int paints{0};
-    QRegion painted;
-    int presses{0};
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            painted += static_cast<QPaintEvent*>(event)->region();
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            ++presses;
-        }
-        return false;
-    }
-};
 
 } // namespace aeris::test

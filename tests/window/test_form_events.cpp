@@ -31,7 +31,7 @@ protected:
     TForm1 form{QStringLiteral("aeris400")};
 };
 
-TEST_F(FormEvents, ClicksOnTheStageButtonStepTheStageThroughTheRealWidgets) {
+TEST_F(FormEvents, clicks_on_the_stage_button_step_the_stage_through_the_real_widgets) {
     struct Step {
         TColor boardLamp;
         bool lamps[3];
@@ -53,7 +53,7 @@ TEST_F(FormEvents, ClicksOnTheStageButtonStepTheStageThroughTheRealWidgets) {
     }
 }
 
-TEST_F(FormEvents, RightButtonDarkensTheStageButtonWithoutSteppingTheStage) {
+TEST_F(FormEvents, right_button_darkens_the_stage_button_without_stepping_the_stage) {
     LedIndicator* button = form.led(AbLED5);
     QTest::mousePress(button, Qt::RightButton, {}, lampCentre(AbLED5));
     EXPECT_TRUE(button->isChecked());
@@ -62,7 +62,7 @@ TEST_F(FormEvents, RightButtonDarkensTheStageButtonWithoutSteppingTheStage) {
     EXPECT_EQ(form.simulation().state().StageLevel, 0);
 }
 
-TEST_F(FormEvents, SliderKeysUpdateTheReadingsAndTheControllerFollows) {
+TEST_F(FormEvents, slider_keys_update_the_readings_and_the_controller_follows) {
     TrackBar* co2 = form.slider(TrackBar1);
     QTest::keyClick(co2, Qt::Key_Down);
     EXPECT_EQ(co2->position(), 76);
@@ -85,7 +85,7 @@ TEST_F(FormEvents, SliderKeysUpdateTheReadingsAndTheControllerFollows) {
     EXPECT_EQ(form.led(AbLED8)->colorOn(), clRed);
 }
 
-TEST_F(FormEvents, TheFansTurnWithTheAnimationTimer) {
+TEST_F(FormEvents, the_fans_turn_with_the_animation_timer) {
     // At start all six left frames are shown; the first tick leaves exactly one per fan.
     QTRY_VERIFY(form.simulation().state().FrameIndex != 0);
     auto shownCount = [this](std::initializer_list<WidgetId> ids) {
@@ -101,7 +101,7 @@ TEST_F(FormEvents, TheFansTurnWithTheAnimationTimer) {
 // The system refuses to restart the animation timer: the error is shown in a box titled with the
 // program title, the speed caption waits for the next controller tick, the fans stand, and the
 // program goes on after OK.
-TEST_F(FormEvents, ARefusedTimerStartIsReportedAndTheProgramGoesOn) {
+TEST_F(FormEvents, a_refused_timer_start_is_reported_and_the_program_goes_on) {
     QTest::keyClick(form.slider(TrackBar1), Qt::Key_End); // 500 ppm: level 1
     QTRY_COMPARE(form.timer(Timer1)->interval(), 150u);
 

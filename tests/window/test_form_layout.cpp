@@ -23,7 +23,7 @@ protected:
     TForm1 form{QStringLiteral("aeris400")};
 };
 
-TEST_F(FormLayout, CreatesTheComponentsInCreationOrderWhichIsTheStackingOrder) {
+TEST_F(FormLayout, creates_the_components_in_creation_order_which_is_the_stacking_order) {
     QStringList expected;
     for (std::size_t i = 0; i < kWidgetCount; ++i) {
         const auto id = static_cast<WidgetId>(i);
@@ -40,7 +40,7 @@ TEST_F(FormLayout, CreatesTheComponentsInCreationOrderWhichIsTheStackingOrder) {
     EXPECT_EQ(stacked, expected);
 }
 
-TEST_F(FormLayout, PlacesEveryWidgetAtItsStoredRectangle) {
+TEST_F(FormLayout, places_every_widget_at_its_stored_rectangle) {
     struct Case {
         WidgetId id;
         QRect rect;
@@ -73,7 +73,7 @@ TEST_F(FormLayout, PlacesEveryWidgetAtItsStoredRectangle) {
     }
 }
 
-TEST_F(FormLayout, AppliesTheStoredSettingsOfTheLampsSlidersAndTimers) {
+TEST_F(FormLayout, applies_the_stored_settings_of_the_lamps_sliders_and_timers) {
     struct Lamp {
         WidgetId id;
         TColor on, off;
@@ -120,7 +120,7 @@ TEST_F(FormLayout, AppliesTheStoredSettingsOfTheLampsSlidersAndTimers) {
     EXPECT_TRUE(form.timer(Timer2)->isRunning());
 }
 
-TEST_F(FormLayout, StartsInTheStateThatFormCreateLeaves) {
+TEST_F(FormLayout, starts_in_the_state_that_form_create_leaves) {
     struct Text {
         WidgetId id;
         const char* caption;
@@ -159,14 +159,14 @@ TEST_F(FormLayout, StartsInTheStateThatFormCreateLeaves) {
         EXPECT_TRUE(form.picture(id)->isShown()) << nameOf(id);
 }
 
-TEST_F(FormLayout, WindowCarriesItsCaptionAndTheProgramTitle) {
+TEST_F(FormLayout, window_carries_its_caption_and_the_program_title) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Simulation Ventaro Nubilo Aeris400"));
     EXPECT_EQ(form.windowIconText(), QStringLiteral("aeris400"));
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-TEST_F(FormLayout, ShowsScrollBarsExactlyWhenTheClientIsSmallerThanTheLayout) {
+TEST_F(FormLayout, shows_scroll_bars_exactly_when_the_client_is_smaller_than_the_layout) {
     struct Case {
         QSize client;
         bool horizontal, vertical;
@@ -186,7 +186,7 @@ TEST_F(FormLayout, ShowsScrollBarsExactlyWhenTheClientIsSmallerThanTheLayout) {
     }
 }
 
-TEST_F(FormLayout, OnlyTheSlidersTakeTheFocusAndTabMovesBetweenThem) {
+TEST_F(FormLayout, only_the_sliders_take_the_focus_and_tab_moves_between_them) {
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

@@ -1,6 +1,7 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
 #include "artwork/ArtworkFiles.h"
+#include "support/CableEdge.h"
 #include "support/GuiTestApplication.h"
 #include "window/Form1.h"
 #include "window/kinds/LedIndicator.h"
@@ -27,15 +28,15 @@ constexpr int kScale = 2;
 // A widget at client (left, top) lies over picture pixel (left, top + 16).
 constexpr int kClientToPicture = 16;
 constexpr QSize kClientSize{1065, 777};
+// Picture rows of the cable's slanting run below the CO2 slider and its readings and above the
+// humidity readings.
+constexpr double kEdgeFrom = 430 + kClientToPicture, kEdgeTo = 540 + kClientToPicture;
 
 // No photographed item has this colour, so a lamp lit in it is easy to find on the screen.
 constexpr TColor kMagenta = 0x00FF00FF;
 
 bool isMagenta(QRgb c) {
     return qRed(c) > 200 && qBlue(c) > 200 && qGreen(c) < 60;
-}
-int luminance(QRgb c) {
-    return (qRed(c) + qGreen(c) + qBlue(c)) / 3;
 }
 
 class HighDpiForm : public ::testing::Test {
@@ -55,35 +56,9 @@ protected:
     TForm1 form{QStringLiteral("aeris400")};
 };
 
-// Mean width, square to the edge, of the turn from white to the cable's grey across the upper-left
-// edge of the humidity line's slanting run, on an image of the client area at `scale` pixels per
-// layout unit. See the artwork tests for the same measure on the pictures themselves.
-double cableEdgeWidth(const QImage& image, int scale) {
-    constexpr double x0 = 619.5, y0 = 397.5 - kClientToPicture, x1 = 862.5, y1 = 608.5 - kClientToPicture;
-    const double dx = x1 - x0, dy = y1 - y0, sine = dy / std::hypot(dx, dy);
-    double total = 0;
-    int rows = 0;
-    // Client rows 430 to 540: below the CO2 slider and its readings, above the humidity readings.
-    for (int y = 430 * scale; y < 540 * scale; ++y) {
-        const double centreX = x0 + ((y + 0.5) / scale - y0) * dx / dy;
-        const int from = int((centreX - 2.5 / sine - 4) * scale), to = int(centreX * scale);
-        auto crossing = [&](double level) {
-            for (int x = from; x < to; ++x) {
-                const double a = luminance(image.pixel(x, y)), b = luminance(image.pixel(x + 1, y));
-                if (a > level && b <= level)
-                    return x + (a - level) / (a - b);
-            }
-            return double(to);
-        };
-        total += (crossing(255 - 0.8 * 127) - crossing(255 - 0.2 * 127)) * sine;
-        ++rows;
-    }
-    return total / rows;
-}
-
 } // namespace
 
-TEST_F(HighDpiForm, PicturesComeFromTheRenderingsMadeForTheScaleAtTheirLayoutSize) {
+TEST_F(HighDpiForm, pictures_come_from_the_renderings_made_for_the_scale_at_their_layout_size) {
     const PictureBox* background = form.picture(Image1);
     EXPECT_EQ(background->picture().devicePixelRatio(), 2.0);
     EXPECT_EQ(background->picture().size(), QSize(2118, 1626));
@@ -97,7 +72,7 @@ TEST_F(HighDpiForm, PicturesComeFromTheRenderingsMadeForTheScaleAtTheirLayoutSiz
     }
 }
 
-TEST_F(HighDpiForm, LampsFallOnTheirPicturedItemsAtTwiceTheCoordinates) {
+TEST_F(HighDpiForm, lamps_fall_on_their_pictured_items_at_twice_the_coordinates) {
     struct Lamp {
         WidgetId id;
         int itemX, itemY; // centre of the photographed item, in picture pixels
@@ -141,7 +116,7 @@ TEST_F(HighDpiForm, LampsFallOnTheirPicturedItemsAtTwiceTheCoordinates) {
     }
 }
 
-TEST_F(HighDpiForm, BackgroundAndFansShowTheirLargeRenderingsPixelForPixel) {
+TEST_F(HighDpiForm, background_and_fans_show_their_large_renderings_pixel_for_pixel) {
     const QImage shown = screen();
     const QImage background =
         QImage(picturePathForRatio(kBackgroundPath, 2)).convertToFormat(QImage::Format_RGB32);
@@ -170,8 +145,8 @@ TEST_F(HighDpiForm, BackgroundAndFansShowTheirLargeRenderingsPixelForPixel) {
     }
 }
 
-TEST_F(HighDpiForm, CableEdgeIsSharperThanTheSmallPictureBlownUp) {
-    const double shown = cableEdgeWidth(screen(), kScale);
+TEST_F(HighDpiForm, cable_edge_is_sharper_than_the_small_picture_blown_up) {
+    const double shown = test::cableEdgeWidth(screen(), kScale, kEdgeFrom, kEdgeTo, kClientToPicture);
 
     // What the window showed before it had large renderings: the small picture, drawn at the
     // screen's ratio with the painter's default (pixel doubling).
@@ -182,7 +157,7 @@ TEST_F(HighDpiForm, CableEdgeIsSharperThanTheSmallPictureBlownUp) {
         QPainter painter(&blownUp);
         painter.drawPixmap(QPointF(0, -kClientToPicture), QPixmap(kBackgroundPath));
     }
-    const double before = cableEdgeWidth(blownUp, kScale);
+    const double before = test::cableEdgeWidth(blownUp, kScale, kEdgeFrom, kEdgeTo, kClientToPicture);
     EXPECT_LT(shown, 1.2) << "about one screen pixel";
     EXPECT_LT(shown, 0.7 * before) << shown << " against " << before;
 }

@@ -4,6 +4,7 @@
 // What the program does while the box about a refused timer is open: it is application-modal,
 // so the window takes no input, but the controller keeps ticking, the speed caption follows at
 // its next tick, the fans stand, and after OK the window takes input again.
+#include "support/EventLog.h"
 #include "window/Form1.h"
 #include "window/kinds/IntervalTimer.h"
 #include "window/kinds/TextLabel.h"
@@ -21,27 +22,11 @@
 
 using namespace aeris;
 using enum WidgetId;
+using aeris::test::EventLog;
 
 namespace {
 
-// Counts the events of one type that reach an object: a timer's ticks, a widget's paints.
-class EventCounter : public QObject {
-public:
-    EventCounter(QObject* watched, QEvent::Type type) : m_type(type) { watched->installEventFilter(this); }
-    int ticks{0};
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == m_type)
-            ++ticks;
-        return false;
-    }
-
-private:
-    QEvent::Type m_type;
-};
-
-TEST(RefusedTimer, TheErrorBoxBlocksInputWhileTheControllerAndRepaintsGoOn) {
+TEST(RefusedTimer, the_error_box_blocks_input_while_the_controller_and_repaints_go_on) {
     TForm1 form(QStringLiteral("aeris400"));
     form.show();
     form.activateWindow();
@@ -50,8 +35,8 @@ TEST(RefusedTimer, TheErrorBoxBlocksInputWhileTheControllerAndRepaintsGoOn) {
     QTest::keyClick(form.windowHandle(), Qt::Key_End); // 500 ppm: level 1, "low"
     QTRY_COMPARE(form.timer(Timer1)->interval(), 150u);
 
-    EventCounter controller(form.timer(Timer2), QEvent::Timer);
-    EventCounter captionPaints(form.label(Label12), QEvent::Paint);
+    EventLog controller(form.timer(Timer2));
+    EventLog captionPaints(form.label(Label12));
     form.timer(Timer1)->setStartGate([] { return false; });
 
     struct Seen {
@@ -80,7 +65,7 @@ TEST(RefusedTimer, TheErrorBoxBlocksInputWhileTheControllerAndRepaintsGoOn) {
             seen.captionAtOpen = form.label(Label12)->caption();
             seen.ticksAtOpen = controller.ticks;
             seen.frameAtOpen = form.simulation().state().FrameIndex;
-            seen.paintsAtOpen = captionPaints.ticks;
+            seen.paintsAtOpen = captionPaints.paints;
             // A user presses a key at the window: the box keeps it from the slider.
             QTest::keyClick(form.windowHandle(), Qt::Key_End);
             seen.positionAfterKey = co2->position();
@@ -91,7 +76,7 @@ TEST(RefusedTimer, TheErrorBoxBlocksInputWhileTheControllerAndRepaintsGoOn) {
         seen.captionBeforeOk = form.label(Label12)->caption();
         seen.ticksBeforeOk = controller.ticks;
         seen.frameBeforeOk = form.simulation().state().FrameIndex;
-        seen.paintsBeforeOk = captionPaints.ticks;
+        seen.paintsBeforeOk = captionPaints.paints;
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();

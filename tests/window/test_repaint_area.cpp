@@ -5,42 +5,22 @@
 // the real widgets: the sum of the areas Qt asks them to paint.
 
 #include "simulation/WidgetId.h"
+#include "support/PaintMeter.h"
+#include "support/TimerTick.h"
 #include "window/Form1.h"
 #include "window/kinds/IntervalTimer.h"
 #include "window/kinds/LedIndicator.h"
 #include "window/kinds/PictureBox.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QPaintEvent>
 #include <QScrollArea>
 #include <QTest>
-#include <QTimerEvent>
 #include <gtest/gtest.h>
-#include <map>
 
 using namespace aeris;
+using aeris::test::PaintMeter;
 
 namespace {
-
-class PaintMeter : public QObject {
-public:
-    PaintMeter() { qApp->installEventFilter(this); }
-    ~PaintMeter() override { qApp->removeEventFilter(this); }
-    long long pixels{0};
-    std::map<QObject*, QRegion> regions;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && object->isWidgetType()) {
-            const QRegion& region = static_cast<QPaintEvent*>(event)->region();
-            for (const QRect& r : region)
-                pixels += static_cast<long long>(r.width()) * r.height();
-            regions[object] += region;
-        }
-        return false;
-    }
-};
 
 class RepaintArea : public ::testing::Test {
 protected:
@@ -50,15 +30,7 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
-    // A tick as the event loop delivers it, then the repaint the loop does before the next one.
-    void tick(WidgetId timer) {
-        QObject* t = m_form.component(timer);
-        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(t);
-        ASSERT_FALSE(timers.isEmpty());
-        QTimerEvent event(timers.first().timerId);
-        QCoreApplication::sendEvent(t, &event);
-        QCoreApplication::sendPostedEvents();
-    }
+    void tick(WidgetId timer) { ASSERT_TRUE(test::deliverTick(m_form.component(timer))) << nameOf(timer); }
 
     void clickStageButton() {
         m_form.led(WidgetId::AbLED5)->click();

@@ -9,6 +9,7 @@
 //
 // AERIS_STRESS_SEED=<n> runs that one seed; AERIS_STRESS_ACTIONS=<n> sets the actions per seed.
 // A failure prints the seed, the action number and the last actions, ready to replay.
+#include "support/EventLog.h"
 #include "window/Form1.h"
 #include "window/kinds/IntervalTimer.h"
 #include "window/kinds/LedIndicator.h"
@@ -39,6 +40,7 @@
 
 using namespace aeris;
 using enum WidgetId;
+using aeris::test::EventLog;
 
 namespace {
 
@@ -76,36 +78,6 @@ std::string hex(TColor c) {
     out << "$" << std::hex << std::uppercase << c;
     return out.str();
 }
-
-// Counts the ticks that reach the two timers and notes the levels that each controller tick
-// sees, since the handler computes its maximum from exactly those.
-class TickWatch : public QObject {
-public:
-    TickWatch(TForm1& form) : m_form(form) {
-        form.timer(Timer1)->installEventFilter(this);
-        form.timer(Timer2)->installEventFilter(this);
-    }
-    int animationTicks{0};
-    int controllerTicks{0};
-    int demandAtLastControllerTick{0};
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Timer)
-            return false;
-        if (watched == m_form.timer(Timer1)) {
-            ++animationTicks;
-        } else {
-            ++controllerTicks;
-            const SimulationState& s = m_form.simulation().state();
-            demandAtLastControllerTick = std::max({0, s.HumidityLevel, s.StageLevel, s.Co2Level});
-        }
-        return false;
-    }
-
-private:
-    TForm1& m_form;
-};
 
 class StressRun {
 public:
@@ -145,13 +117,13 @@ public:
             if (!problem.empty())
                 return report(i, problem);
         }
-        if (m_ticks.animationTicks == 0 || m_ticks.controllerTicks == 0)
+        if (m_animation.ticks == 0 || m_controller.ticks == 0)
             return report(m_actions, "the timers never ticked");
         return {};
     }
 
-    int animationTicks() const { return m_ticks.animationTicks; }
-    int controllerTicks() const { return m_ticks.controllerTicks; }
+    int animationTicks() const { return m_animation.ticks; }
+    int controllerTicks() const { return m_controller.ticks; }
 
 private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
@@ -269,11 +241,11 @@ private:
     std::string wait() {
         const int ms = pick(20, 450);
         const std::uint32_t before = m_form.timer(Timer1)->interval();
-        const int ticks = m_ticks.animationTicks;
+        const int ticks = m_animation.ticks;
         note("wait " + std::to_string(ms) + " ms");
         idle(ms);
         const auto slowest = static_cast<int>(std::max(before, m_form.timer(Timer1)->interval()));
-        if (ms >= 2 * slowest + 50 && m_ticks.animationTicks == ticks)
+        if (ms >= 2 * slowest + 50 && m_animation.ticks == ticks)
             return "the fans stood still for " + std::to_string(ms) + " ms at " + std::to_string(slowest) +
                    " ms per frame";
         return {};
@@ -717,16 +689,16 @@ private:
             for (std::size_t k = 0; k < 6; ++k) {
                 const WidgetId id = (*fan)[k];
                 const bool shown = m_form.picture(id)->isShown();
-                const bool expected = m_ticks.animationTicks == 0 ? (fan == &kLeftFan || id == Image9)
-                                                                  : static_cast<int>(k) == s.FrameIndex;
+                const bool expected = m_animation.ticks == 0 ? (fan == &kLeftFan || id == Image9)
+                                                             : static_cast<int>(k) == s.FrameIndex;
                 expect(shown == expected, std::string(nameOf(id)) + (shown ? " shown" : " hidden") +
                                               " at frame " + std::to_string(s.FrameIndex) + " after " +
-                                              std::to_string(m_ticks.animationTicks) + " ticks");
+                                              std::to_string(m_animation.ticks) + " ticks");
             }
         }
 
         // The controller: Timer1's pace and Label12 follow the highest level of its last tick.
-        const int demand = m_ticks.controllerTicks == 0 ? 0 : m_ticks.demandAtLastControllerTick;
+        const int demand = m_controller.ticks == 0 ? 0 : m_demandAtLastControllerTick;
         expect(s.DemandLevel == demand,
                "DemandLevel " + std::to_string(s.DemandLevel) + ", expected " + std::to_string(demand));
         const auto d = static_cast<std::size_t>(std::clamp(demand, 0, 3));
@@ -753,7 +725,15 @@ private:
     int m_actions;
     std::mt19937 m_random;
     TForm1 m_form{QStringLiteral("aeris400")};
-    TickWatch m_ticks{m_form};
+    EventLog m_animation{m_form.timer(Timer1)};
+    // The levels that each controller tick sees, since the handler computes its maximum from exactly
+    // those.
+    int m_demandAtLastControllerTick{0};
+    EventLog m_controller{
+        m_form.timer(Timer2), [this](QEvent*) {
+            const SimulationState& s = m_form.simulation().state();
+            m_demandAtLastControllerTick = std::max({0, s.HumidityLevel, s.StageLevel, s.Co2Level});
+        }};
     QWindow* m_window{nullptr};
     int m_reports[2]{0, 0};
     bool m_levelSeen[3]{false, false, false};
@@ -762,7 +742,7 @@ private:
     QTimer m_popupCloser;
 };
 
-TEST(Stress, RandomUserInputKeepsTheWindowConsistent) {
+TEST(Stress, random_user_input_keeps_the_window_consistent) {
     const int actions = envInt("AERIS_STRESS_ACTIONS", 1000);
     std::vector<std::uint32_t> seeds{1, 2, 3};
     if (const int seed = envInt("AERIS_STRESS_SEED", -1); seed >= 0)
