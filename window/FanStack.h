@@ -17,8 +17,8 @@ class TForm1;
 // Why at all: a hidden frame paints nothing, but Qt does not know that. A shown frame with a
 // hidden one above it is repainted from the window down through the scroll area and every
 // widget at its place; with nothing above it, Qt repaints the opaque frame on its own. Only
-// frames that become or stay shown are moved: moving one repaints its own square, which a
-// newly shown frame needs anyway.
+// shown frames are moved, with their updates off while they move, so that a move costs no more
+// than the repaint of the frame's own square, which a newly shown frame needs anyway.
 class FanStack : public QObject {
     Q_OBJECT
 public:
