@@ -1,0 +1,152 @@
+// Copyright 2026 The Aeris400 demo authors
+// SPDX-License-Identifier: MIT
+//
+// The page's figures beside the desktop program's and the reference program's, in one table:
+// what an animation tick and a controller tick repaint and lay out (from a DevTools trace),
+// main-thread time per tick at "high", navigation to the first complete paint from disk, the
+// page file's size, and the pace of the fans at each speed. The desktop's and the reference's
+// figures are those that scripts/bench measured (README, Performance).
+//
+//   scripts/web --build-only && node bench/web/bench-page.mjs
+//   RUNS=21 TRACE_SECONDS=8 node bench/web/bench-page.mjs     more page loads, a longer trace
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { cpus, loadavg, tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { gzipSync } from "node:zlib";
+import { CHROMIUM, launchBrowser, PageUnderTest, PAGE_FILE, sleep, until } from "../../tests/web/support/browser.mjs";
+import { LEFT_FAN, RIGHT_FAN, selectHigh, watchPace } from "../../tests/web/support/aeris.mjs";
+import { analyse, trace } from "../../tests/web/support/trace.mjs";
+
+const RUNS = Number(process.env.RUNS ?? 11);
+const TRACE_SECONDS = Number(process.env.TRACE_SECONDS ?? 4);
+
+const sorted = (list) => [...list].sort((a, b) => a - b);
+const median = (list) => sorted(list)[Math.floor((list.length - 1) / 2)] ?? NaN;
+const percentile = (list, p) => sorted(list)[Math.max(0, Math.ceil((p / 100) * list.length) - 1)] ?? NaN;
+const sum = (list) => list.reduce((a, b) => a + b, 0);
+const spread = (list, digits = 0) => `${median(list).toFixed(digits)} / ${percentile(list, 99).toFixed(digits)}`;
+
+function table(rows) {
+  const widths = rows[0].map((_, c) => Math.max(...rows.map((r) => String(r[c]).length)));
+  const line = (r) => `| ${r.map((cell, c) => String(cell).padEnd(widths[c])).join(" | ")} |`;
+  return [line(rows[0]), `|${widths.map((w) => "-".repeat(w + 2)).join("|")}|`, ...rows.slice(1).map(line)].join("\n");
+}
+
+// The same page loaded RUNS times from disk, each time in a new browser context (an empty cache).
+async function loads(browser, file, measure) {
+  const runs = [];
+  for (let run = 0; run < RUNS; ++run) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 1065, height: 777 });
+    await page.goto(pathToFileURL(file).href, { waitUntil: "load" });
+    runs.push(await page.evaluate(measure));
+    await context.close();
+  }
+  return runs;
+}
+
+const rows = [["figure", "page", "desktop", "reference"]];
+const { browser, close } = await launchBrowser();
+try {
+  // ---- What a tick repaints and lays out, and what it costs the main thread ----
+  let page = await PageUnderTest.open(browser);
+  await selectHigh(page);
+  await sleep(500);
+  const high = analyse(await trace(page, TRACE_SECONDS));
+  const ticks = high.animationTicks.length;
+  const frames = high.documentPaints.length;
+  const fans = new Set([...RIGHT_FAN, ...LEFT_FAN]);
+  const outside = Object.entries(high.painted).filter(([name]) => !fans.has(name));
+  rows.push(['animation ticks traced at "high" / frames painted', `${ticks} / ${frames}`, "", ""]);
+  rows.push(["pixels painted per frame", (high.paintedPixels / frames).toFixed(0), "5000", "5000"]);
+  const outsideText = outside.map(([name, pixels]) => `${name} ${pixels} px`).join(", ") || "0 px";
+  rows.push(["painted outside the two 50 × 50 fan squares", outsideText, "0", "0"]);
+  rows.push(["layouts during the ticks", high.layouts.length, "–", "–"]);
+
+  const tickUs = high.tickTasks.map((t) => t.dur);
+  const frameUs = high.frameTasks.map((t) => t.dur);
+  rows.push(["main thread per animation tick: its timer task, median / p99 (µs)", spread(tickUs), "", "–"]);
+  rows.push(["main thread per frame: repaint pass to commit, median / p99 (µs)", spread(frameUs), "", "–"]);
+  rows.push([
+    `  frame steps, median (µs): ${Object.keys(high.breakdown).join(", ")}`,
+    Object.values(high.breakdown).map((list) => median(list).toFixed(0)).join(", "), "", "",
+  ]);
+  const perTick = (sum(tickUs) + sum(frameUs)) / ticks;
+  rows.push(["main thread per animation tick, tick and frames, mean (µs)", perTick.toFixed(0), "64 (CPU)", "–"]);
+
+  // The animation stopped: only the controller ticks, at an unchanged level.
+  await page.eval(() => window.aeris.component("Timer1").setEnabled(false));
+  await sleep(200);
+  const idle = analyse(await trace(page, 2));
+  rows.push([`controller ticks at an unchanged level (${idle.controllerTicks.length}): frames, paints, layouts`,
+    `${idle.documentPaints.length}, ${Object.keys(idle.painted).length}, ${idle.layouts.length}`, "0 px", "–"]);
+  rows.push(["main thread per controller tick, median (µs)", median(idle.controllerTasks.map((t) => t.dur)).toFixed(0),
+    "0.17 (CPU)", "–"]);
+  await page.close();
+
+  // ---- Navigation to the first complete paint, from disk ----
+  const starts = await loads(browser, PAGE_FILE, () => window.aerisReady.then(() => new Promise((done) => {
+    // The photo is the largest paint; the page marks when every widget has reached its element.
+    new PerformanceObserver((list) => {
+      const lcp = list.getEntries().at(-1);
+      done({
+        lcp: lcp.renderTime || lcp.startTime,
+        photo: lcp.element?.closest("[id]")?.id,
+        mark: performance.getEntriesByName("aeris-first-paint")[0].startTime,
+        fcp: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN,
+      });
+    }).observe({ type: "largest-contentful-paint", buffered: true });
+  })));
+  // The same for a page of one line of text: what the browser itself takes.
+  const blank = join(mkdtempSync(join(tmpdir(), "aeris400-bench-")), "blank.html");
+  writeFileSync(blank, "<!doctype html><title>blank</title><body>Aeris400</body>");
+  const blanks = await loads(browser, blank, () => new Promise((done) => new PerformanceObserver((list) =>
+    done(list.getEntries()[0].startTime)).observe({ type: "paint", buffered: true })));
+  const of = (key) => median(starts.map((s) => s[key])).toFixed(1);
+  rows.push([`navigation to first complete paint, file://, median of ${RUNS} (ms)`,
+    median(starts.map((s) => Math.max(s.lcp, s.mark))).toFixed(1), "54.9 (main() to paint)", "52.7"]);
+  rows.push(["  first contentful paint / widgets on their elements / photo painted (ms)",
+    `${of("fcp")} / ${of("mark")} / ${of("lcp")} (${starts[0].photo})`, "", ""]);
+  rows.push(["  the browser alone: first paint of a page of one line (ms)", median(blanks).toFixed(1), "", ""]);
+
+  // ---- Size ----
+  const kb = (bytes) => (bytes / 1024).toFixed(0);
+  rows.push(["page file, plain / gzip (KiB)",
+    `${kb(statSync(PAGE_FILE).size)} / ${kb(gzipSync(readFileSync(PAGE_FILE), { level: 9 }).length)}`, "", ""]);
+
+  // ---- Pace ----
+  page = await PageUnderTest.open(browser);
+  await watchPace(page);
+  const paceSteps = [
+    [200, async () => {}, 4000],
+    [150, () => page.key("End"), 4000],
+    [35, async () => { for (let i = 0; i < 25; ++i) await page.key("PageUp"); }, 3000],
+    [15, () => page.key("Home"), 3000],
+  ];
+  const desktop = { 200: "200.0 / 200.9", 150: "149.95 / 151.4", 35: "34.82 / 38.1", 15: "14.72 / 18.5" };
+  let handlerUs = NaN;
+  const reference = { 200: "200.2 / 200.7", 150: "150.09 / 150.9", 35: "34.88 / 36.0", 15: "14.79 / 16.4" };
+  for (const [interval, operate, ms] of paceSteps) {
+    await operate();
+    await until(() => page.eval(() => window.aeris.component("Timer1").interval()).then((i) => i === interval));
+    await page.eval(() => { window.__aerisTicks.length = 0; window.__aerisTickSpent.length = 0; });
+    await sleep(ms);
+    const { times, spent } = await page.eval(() => ({ times: window.__aerisTicks, spent: window.__aerisTickSpent }));
+    const gaps = times.slice(1).map((t, i) => t - times[i]);
+    rows.push([`tick interval at ${interval} ms: median / p99 / worst (ms)`,
+      `${spread(gaps, 2)} / ${Math.max(...gaps).toFixed(1)}`, `${desktop[interval]} (worst)`, reference[interval]]);
+    if (interval === 15) handlerUs = (sum(spent) / spent.length) * 1000;
+  }
+  rows.push(['the animation handler alone at "high", untraced, mean (µs)', handlerUs.toFixed(0), "", ""]);
+  await page.close();
+} finally {
+  await close();
+}
+
+const chromium = execFileSync(CHROMIUM, ["--version"], { stdio: ["ignore", "pipe", "ignore"] }).toString().trim();
+const load = loadavg().map((l) => l.toFixed(2)).join(" ");
+console.log(`${cpus().length} × ${cpus()[0].model}; ${chromium}, headless; load average ${load}`);
+console.log(table(rows));

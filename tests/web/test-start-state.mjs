@@ -1,0 +1,61 @@
+// Copyright 2026 The Aeris400 demo authors
+// SPDX-License-Identifier: MIT
+//
+// What the page shows before anyone touches it.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { COLOURS, PageUnderTest } from "./support/browser.mjs";
+import { browserPerFile } from "./support/fixture.mjs";
+import { FANS, LAMPS, SPEED_LABEL, measurePace, readWindow, watchPace } from "./support/aeris.mjs";
+
+let page;
+browserPerFile(async (browser) => (page = await PageUnderTest.open(browser)));
+
+test("lamps and readings show the lowest band of every input, and no level is set yet", async () => {
+  const w = await readWindow(page);
+  const captions = { Label1: "875 ppm CO2", Label3: "875", Label5: "50% r.LF.", Label6: "50% Rel.", Label12: "low" };
+  assert.deepEqual(w.captions, captions);
+  assert.deepEqual(w.positions, { TrackBar1: 75, TrackBar2: 80 });
+  assert.equal(w.focus, "TrackBar1");
+  const { StageLevel, Co2Level, HumidityLevel, DemandLevel } = w.state;
+  assert.deepEqual([StageLevel, Co2Level, HumidityLevel, DemandLevel], [0, 0, 0, 0]);
+  assert.equal(await page.eval(() => document.title), "Simulation Ventaro Nubilo Aeris400");
+  assert.match(await page.eval(() => document.querySelector('link[rel~="icon"]')?.href ?? ""), /^data:image\//);
+
+  const shot = await page.shot();
+  const lampColours = {
+    AbLED1: COLOURS.lime, AbLED2: COLOURS.lime, AbLED3: COLOURS.gray, AbLED4: COLOURS.gray,
+    AbLED5: [64, 64, 64], AbLED6: COLOURS.lime, AbLED7: COLOURS.lime, AbLED8: COLOURS.lime, AbLED9: COLOURS.lime,
+  };
+  for (const [id, colour] of Object.entries(lampColours))
+    assert.deepEqual(shot.at(...LAMPS[id]), colour, `${id} at ${LAMPS[id]}`);
+  // Text in the band colour on white: a good part of each reading's box is in that colour.
+  const { lime, blue } = COLOURS;
+  const readings = { Label2: lime, Label3: lime, Label4: lime, Label6: blue, Label7: blue };
+  for (const [id, colour] of Object.entries(readings))
+    assert.ok(shot.share(...await page.rect(id), colour) > 0.08, `${id} in ${colour}`);
+  const { x, y, w: width, h: height } = SPEED_LABEL;
+  assert.ok(shot.share(x, y, width, height, COLOURS.silver, 4) > 0.5, "Label12 on silver");
+  assert.ok(shot.share(x, y, width, height, COLOURS.black, 60) > 0.05, "Label12 text in black");
+});
+
+test("the fans turn in step at 200 ms a frame, each showing a new picture", async () => {
+  await watchPace(page);
+  const pace = await measurePace(page, 2500);
+  assert.ok(Math.abs(pace.tick - 200) < 10, `a tick every ${pace.tick.toFixed(1)} ms`);
+  assert.ok(pace.frame > 190 && pace.frame < 250, `a frame shown every ${pace.frame.toFixed(1)} ms`);
+  const w = await readWindow(page);
+  assert.equal(w.fans.right.length, 1);
+  assert.equal(w.fans.left.length, 1);
+  // Two screenshots a frame apart show other pictures on both fans.
+  const tile = async () => {
+    const shot = await page.shot();
+    return [FANS.right, FANS.left].map((f) => shot.digest(f.x, f.y, f.w, f.h));
+  };
+  const first = await tile();
+  await new Promise((done) => setTimeout(done, 220));
+  const second = await tile();
+  assert.notEqual(first[0], second[0], "right fan");
+  assert.notEqual(first[1], second[1], "left fan");
+  assert.deepEqual(page.errors, []);
+});

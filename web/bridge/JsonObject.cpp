@@ -1,0 +1,54 @@
+// Copyright 2026 The Aeris400 demo authors
+// SPDX-License-Identifier: MIT
+#include "web/bridge/JsonObject.h"
+
+#include <cstdio>
+
+namespace aeris {
+
+void JsonObject::add(std::string_view name, std::string_view text) {
+    key(name);
+    quoted(text);
+}
+
+void JsonObject::add(std::string_view name, std::int64_t number) {
+    key(name);
+    m_text += std::to_string(number);
+}
+
+void JsonObject::add(std::string_view name, bool flag) {
+    key(name);
+    m_text += flag ? "true" : "false";
+}
+
+void JsonObject::addObject(std::string_view name, const std::string& json) {
+    key(name);
+    m_text += json;
+}
+
+void JsonObject::key(std::string_view name) {
+    if (m_text.size() > 1)
+        m_text += ',';
+    quoted(name);
+    m_text += ':';
+}
+
+// UTF-8 passes through unchanged; quotes, backslashes and control characters are escaped.
+void JsonObject::quoted(std::string_view text) {
+    m_text += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            m_text += '\\';
+            m_text += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[7];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            m_text += escape;
+        } else {
+            m_text += c;
+        }
+    }
+    m_text += '"';
+}
+
+} // namespace aeris

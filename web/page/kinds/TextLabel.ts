@@ -1,0 +1,110 @@
+// Copyright 2026 The Aeris400 demo authors
+// SPDX-License-Identifier: MIT
+import { markDirty, type Paintable } from "../Repaint";
+import { standInFont, textSize, type FontSpec } from "../StandInFonts";
+import { clBtnFace, clWindowText, resolveColour, type TColor } from "./SystemColours";
+
+// One line of text drawn from the top-left corner on a filled rectangle, cut at its edges. An
+// auto-sized label takes the size of its text whenever the text or the font changes, keeping its
+// top-left corner; the strip that a shrinking label gives up shows what lies beneath again.
+export class TextLabel implements Paintable {
+  readonly element: HTMLElement;
+  // Told of every new caption after it is stored (a slider's value text follows its reading).
+  readonly captionListeners: Array<(caption: string) => void> = [];
+
+  private captionValue = "";
+  private colorValue: TColor = clBtnFace;
+  private fontColorValue: TColor = clWindowText;
+  private fontValue = standInFont({ family: "MS Sans Serif", height: -11, bold: false, color: clWindowText });
+  private autoSizeValue = true;
+  private widthValue = 0;
+  private heightValue = 0;
+
+  constructor(element: HTMLElement) {
+    this.element = element;
+    this.element.classList.add("label");
+    markDirty(this);
+  }
+
+  caption(): string {
+    return this.captionValue;
+  }
+  setCaption(text: string): void {
+    if (this.captionValue === text) return;
+    this.captionValue = text;
+    this.adjustToCaption();
+    markDirty(this);
+    for (const listener of this.captionListeners) listener(text);
+  }
+
+  color(): TColor {
+    return this.colorValue;
+  }
+  setColor(background: TColor): void {
+    if (this.colorValue === background) return;
+    this.colorValue = background;
+    markDirty(this);
+  }
+
+  fontColor(): TColor {
+    return this.fontColorValue;
+  }
+  setFontColor(colour: TColor): void {
+    if (this.fontColorValue === colour) return;
+    this.fontColorValue = colour;
+    markDirty(this);
+  }
+
+  font(): string {
+    return this.fontValue;
+  }
+  // The stored font: family, height and weight; its colour is the label's font colour.
+  setFont(stored: FontSpec): void {
+    const font = standInFont(stored);
+    if (this.fontValue !== font) {
+      this.fontValue = font;
+      this.adjustToCaption();
+      markDirty(this);
+    }
+    this.setFontColor(stored.color);
+  }
+
+  autoSize(): boolean {
+    return this.autoSizeValue;
+  }
+  setAutoSize(on: boolean): void {
+    if (this.autoSizeValue === on) return;
+    this.autoSizeValue = on;
+    this.adjustToCaption();
+  }
+
+  width(): number {
+    return this.widthValue;
+  }
+  height(): number {
+    return this.heightValue;
+  }
+  setSize(width: number, height: number): void {
+    if (this.widthValue === width && this.heightValue === height) return;
+    this.widthValue = width;
+    this.heightValue = height;
+    markDirty(this);
+  }
+
+  // Takes the size of the caption now, if auto-sized. Only the size changes, never the corner.
+  adjustToCaption(): void {
+    if (!this.autoSizeValue) return;
+    const size = textSize(this.captionValue, this.fontValue);
+    this.setSize(size.width, size.height);
+  }
+
+  paint(): void {
+    const style = this.element.style;
+    style.width = `${this.widthValue}px`;
+    style.height = `${this.heightValue}px`;
+    style.background = resolveColour(this.colorValue);
+    style.color = resolveColour(this.fontColorValue);
+    style.font = this.fontValue;
+    this.element.textContent = this.captionValue;
+  }
+}

@@ -1,0 +1,150 @@
+// Copyright 2026 The Aeris400 demo authors
+// SPDX-License-Identifier: MIT
+//
+// The page's start-up. The core (the simulation and the layout rows, compiled to WebAssembly)
+// builds the page through Form1, runs FormCreate and from then on gets the widgets' events.
+//
+// What tests and tools can rely on (see also web/README-notes.md):
+// - every component's element has its component name as id (#AbLED5, #TrackBar1, #Image14,
+//   #Label3); timers have no element;
+// - window.aerisReady resolves to window.aeris once the page is built and first painted;
+// - window.aeris.component(name) gives a widget or timer, e.g. component("Timer1").setStartGate(
+//   () => false) makes the animation timer refuse its next start;
+// - window.aeris.state() gives the simulation's eight integers; window.aeris.nextPaint() resolves
+//   once pending repaints have reached the elements.
+import { describeForScreenReaders } from "./Accessibility";
+import { Form1 } from "./Form1";
+import type { Picture } from "./kinds/PictureBox";
+import { nextPaint } from "./Repaint";
+
+interface StoredFont {
+  family: string;
+  weight: string;
+  data: string; // base64
+}
+
+interface Assets {
+  wasm: string; // base64
+  pictures: Picture[];
+  fonts: StoredFont[];
+}
+
+interface Core {
+  _aeris_build(): void;
+  _aeris_event(component: number, code: number): void;
+  _aeris_state(out: number): void;
+  _malloc(bytes: number): number;
+  _free(pointer: number): void;
+  HEAP32: Int32Array;
+}
+
+declare function createAerisCore(options: object): Promise<Core>;
+
+const kStateNames = [
+  "StageIndex",
+  "StageLevel",
+  "Co2Ppm",
+  "Co2Level",
+  "HumidityPercent",
+  "HumidityLevel",
+  "DemandLevel",
+  "FrameIndex",
+] as const;
+
+type SimulationState = Record<(typeof kStateNames)[number], number>;
+
+export interface TestHooks {
+  form: Form1;
+  component: Form1["component"];
+  state(): SimulationState;
+  nextPaint(): Promise<void>;
+}
+
+declare global {
+  interface Window {
+    aeris?: TestHooks;
+    aerisReady?: Promise<TestHooks>;
+  }
+}
+
+function decodeBase64(text: string): Uint8Array<ArrayBuffer> {
+  const fromBase64 = (Uint8Array as { fromBase64?: (text: string) => Uint8Array<ArrayBuffer> }).fromBase64;
+  if (fromBase64 !== undefined) return fromBase64(text);
+  const binary = atob(text);
+  const bytes = new Uint8Array(new ArrayBuffer(binary.length));
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+// The built-in fonts, from their bytes: the browser takes them at once, so labels can measure
+// their captions while the page is built.
+function addFonts(fonts: StoredFont[]): Promise<unknown> {
+  const faces = fonts.map((font) => new FontFace(font.family, decodeBase64(font.data), { weight: font.weight }));
+  for (const face of faces) document.fonts.add(face);
+  return Promise.all(faces.filter((face) => face.status !== "loaded").map((face) => face.loaded));
+}
+
+// The core, compiled and started at once from its bytes, so that the page can be built in the
+// same task that read it and the first frame shows it whole.
+function startCore(wasm: string, page: Form1): Core | Promise<Core> {
+  const module = { wasmBinary: decodeBase64(wasm), page, locateFile: (path: string) => path };
+  const ready = createAerisCore(module);
+  return (module as { calledRun?: boolean }).calledRun === true ? (module as unknown as Core) : ready;
+}
+
+// Decoding the photo is the longest step before the first frame, and it needs nothing from the
+// rest: it runs on the browser's decoding threads while the page is built, so the first frame
+// need not wait for it. The image is kept until then. The small pictures decode faster at their
+// first paint than an early decode of each costs.
+function decodeEarly(picture: Picture): Promise<unknown> {
+  const image = new Image();
+  image.src = picture.x1;
+  return image.decode().catch(() => undefined);
+}
+
+function largest(pictures: Picture[]): Picture {
+  return pictures.reduce((a, b) => (b.width * b.height > a.width * a.height ? b : a));
+}
+
+async function start(): Promise<TestHooks> {
+  performance.mark("aeris-script");
+  const assets = JSON.parse(document.getElementById("aeris-assets")!.textContent!) as Assets;
+  const pictures = new Map(assets.pictures.map((picture) => [picture.name, picture]));
+  const decoding = decodeEarly(largest(assets.pictures));
+  const fontsLoading = addFonts(assets.fonts);
+  performance.mark("aeris-assets-read");
+
+  let core: Core | null = null;
+  const form = new Form1(document.getElementById("Form1")!, pictures, (id, code) => core!._aeris_event(id, code));
+  const started = startCore(assets.wasm, form);
+  const loaded = started instanceof Promise ? await started : started;
+  await fontsLoading;
+  core = loaded;
+  performance.mark("aeris-core-ready");
+  core._aeris_build();
+  performance.mark("aeris-built");
+  describeForScreenReaders(form);
+
+  const state = (): SimulationState => {
+    const out = loaded._malloc(4 * kStateNames.length);
+    loaded._aeris_state(out);
+    const values = loaded.HEAP32.subarray(out / 4, out / 4 + kStateNames.length);
+    const result = Object.fromEntries(kStateNames.map((name, i) => [name, values[i]!]));
+    loaded._free(out);
+    return result as SimulationState;
+  };
+  const hooks: TestHooks = { form, component: (name) => form.component(name), state, nextPaint };
+  window.aeris = hooks;
+  await nextPaint();
+  performance.mark("aeris-first-paint");
+  await decoding;
+  // On a screen with more device pixels the sharper renderings are in place before tests look.
+  await Promise.all(form.pictureBoxes().map((picture) => picture.renderingsReady()));
+  return hooks;
+}
+
+window.aerisReady = start();
+window.aerisReady.catch((error: unknown) => {
+  console.error(error);
+  document.body.textContent = `The page could not start: ${String(error)}`;
+});

@@ -1,0 +1,154 @@
+// Copyright 2026 The Aeris400 demo authors
+// SPDX-License-Identifier: MIT
+//
+// Puts the page together as one self-contained file: the core (WebAssembly and its loader), the
+// page's script, the pictures, the icon and the fonts, cut down to the glyphs that the page can
+// show, all inlined. The page then needs no network and no server: it works from file:// as well.
+//
+// node assemble-page.mjs --template page.html --style page.css --core-js core.js --core-wasm core.wasm
+//   --script page.js --artwork <dir> --vector background.jpg=background.svg --sans <ttf>
+//   --comic <otf> --icon aeris400.ico --work <dir> --out aeris400.html
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { basename, join } from "node:path";
+import { gzipSync } from "node:zlib";
+
+function options(argv) {
+  const result = { vector: [] };
+  for (let i = 2; i < argv.length; i += 2) {
+    const key = argv[i].replace(/^--/, "").replace(/-(.)/g, (_, c) => c.toUpperCase());
+    if (key === "vector") result.vector.push(argv[i + 1]);
+    else result[key] = argv[i + 1];
+  }
+  return result;
+}
+
+const base64 = (bytes) => Buffer.from(bytes).toString("base64");
+const dataUri = (type, bytes) => `data:${type};base64,${base64(bytes)}`;
+
+// Every text that the page can show is written in the core (captions, readings, messages), in
+// the page's script (the error box) or in the background drawing. Their characters decide which
+// glyphs the fonts keep.
+function shownCharacters(sources) {
+  const characters = new Set("0123456789");
+  for (const text of sources) for (const c of text) if (c >= " ") characters.add(c);
+  return [...characters].sort().join("");
+}
+
+// Readable runs of UTF-8 in a binary: the string literals of the core.
+function stringsOf(bytes) {
+  const text = Buffer.from(bytes).toString("utf8");
+  return text.match(/[\x20-\x7e\u00a0-\u024f]{2,}/g) ?? [];
+}
+
+function svgTexts(svg) {
+  return [...svg.matchAll(/<text[^>]*>([^<]*)</g)].map((m) => m[1]);
+}
+
+function subsetFont(font, characters, work, name) {
+  const textFile = join(work, `${name}.txt`);
+  const output = join(work, `${name}.woff2`);
+  writeFileSync(textFile, characters);
+  execFileSync("pyftsubset", [
+    font,
+    `--text-file=${textFile}`,
+    `--output-file=${output}`,
+    "--flavor=woff2",
+    "--layout-features=kern",
+    "--desubroutinize",
+    "--no-hinting",
+    "--name-IDs=1,2",
+    "--drop-tables+=FFTM",
+  ]);
+  return readFileSync(output);
+}
+
+function pictureSize(name, bytes) {
+  if (name.endsWith(".bmp")) return { width: bytes.readInt32LE(18), height: Math.abs(bytes.readInt32LE(22)) };
+  // JPEG: the first start-of-frame segment holds the size.
+  for (let i = 2; i < bytes.length; ) {
+    const marker = bytes[i + 1];
+    const length = bytes.readUInt16BE(i + 2);
+    if (marker >= 0xc0 && marker <= 0xcf && marker !== 0xc4 && marker !== 0xc8 && marker !== 0xcc)
+      return { width: bytes.readUInt16BE(i + 7), height: bytes.readUInt16BE(i + 5) };
+    i += 2 + length;
+  }
+  throw new Error(`No size in ${name}`);
+}
+
+const typeOf = (name) => (name.endsWith(".jpg") ? "image/jpeg" : name.endsWith(".bmp") ? "image/bmp" : "image/svg+xml");
+
+// A drawing used as a picture's larger rendering gets the page's fonts inside it (a picture cannot
+// reach the page's own) and the white ground that the generator renders it on.
+function standalone(svg, fontFaces) {
+  const open = svg.indexOf(">", svg.indexOf("<svg")) + 1;
+  return `${svg.slice(0, open)}<style>${fontFaces}</style><rect width="100%" height="100%" fill="#fff"/>${textStrokesAsOnDesktop(svg.slice(open))}`;
+}
+
+// The desktop renders the drawing with Qt Svg, which widens the stems of stroked text by about a
+// quarter of the stroke width; a browser widens them by the whole width. Text strokes are cut to a
+// quarter so that the lettering at 2x looks as bold as the desktop's rendering.
+function textStrokesAsOnDesktop(svg) {
+  return svg.replace(/<(g|text)\b[^>]*>/g, (tag) =>
+    /font-family=/.test(tag) ? tag.replace(/stroke-width="([\d.]+)"/, (_, w) => `stroke-width="${Number(w) / 4}"`) : tag,
+  );
+}
+
+// Comments and the white space between elements carry nothing for the browser.
+function minified(svg) {
+  return svg.replace(/<!--[\s\S]*?-->/g, "").replace(/>\s+</g, "><").trim();
+}
+
+const scriptText = (js) => js.replace(/<\/(script)/gi, "<\\/$1");
+
+function main() {
+  const o = options(process.argv);
+  mkdirSync(o.work, { recursive: true });
+  const wasm = readFileSync(o.coreWasm);
+  const coreJs = readFileSync(o.coreJs, "utf8");
+  const script = readFileSync(o.script, "utf8");
+  const vectors = new Map(o.vector.map((pair) => pair.split("=")));
+  const svgs = new Map([...vectors].map(([picture, file]) => [picture, readFileSync(file, "utf8")]));
+
+  const characters = shownCharacters([...stringsOf(wasm), script, ...[...svgs.values()].flatMap(svgTexts)]);
+  const sans = subsetFont(o.sans, characters, o.work, "sans");
+  const comic = subsetFont(o.comic, characters, o.work, "comic");
+  const fontFaces =
+    `@font-face{font-family:"Liberation Sans";font-weight:400;src:url(${dataUri("font/woff2", sans)}) format("woff2")}` +
+    `@font-face{font-family:"Comic Neue";font-weight:700;src:url(${dataUri("font/woff2", comic)}) format("woff2")}`;
+
+  const pictures = [];
+  for (const name of readdirSync(o.artwork).sort()) {
+    if (!/\.(jpg|bmp)$/.test(name) || name.includes("@")) continue;
+    const bytes = readFileSync(join(o.artwork, name));
+    const picture = { name, ...pictureSize(name, bytes), x1: dataUri(typeOf(name), bytes) };
+    const larger = name.replace(/(\.[a-z]+)$/, "@2x$1");
+    // A drawing is kept compressed; the page unpacks it only on a screen that needs it.
+    if (svgs.has(name)) picture.x2Drawing = base64(gzipSync(minified(standalone(svgs.get(name), fontFaces)), { level: 9 }));
+    else if (readdirSync(o.artwork).includes(larger)) picture.x2 = dataUri(typeOf(larger), readFileSync(join(o.artwork, larger)));
+    pictures.push(picture);
+  }
+  const fonts = [
+    { family: "Liberation Sans", weight: "400", data: base64(sans) },
+    { family: "Comic Neue", weight: "700", data: base64(comic) },
+  ];
+  const assets = JSON.stringify({ wasm: base64(wasm), pictures, fonts }).replace(/</g, "\\u003c");
+
+  const parts = {
+    icon: dataUri("image/x-icon", readFileSync(o.icon)),
+    style: readFileSync(o.style, "utf8"),
+    assets,
+    core: scriptText(coreJs),
+    script: scriptText(script),
+  };
+  const page = readFileSync(o.template, "utf8").replace(/<!--aeris:(\w+)-->/g, (_, key) => {
+    if (!(key in parts)) throw new Error(`Unknown part ${key} in ${o.template}`);
+    return parts[key];
+  });
+  writeFileSync(o.out, page);
+  const size = Buffer.byteLength(page);
+  const gzipped = gzipSync(page, { level: 9 }).length;
+  console.log(`${basename(o.out)}: ${(size / 1024).toFixed(1)} KiB, ${(gzipped / 1024).toFixed(1)} KiB gzipped`);
+}
+
+main();

@@ -1,0 +1,54 @@
+// Copyright 2026 The Aeris400 demo authors
+// SPDX-License-Identifier: MIT
+//
+// Opens the page in Debian's headless Chromium, lets the fans turn for a moment and saves a
+// screenshot of the viewport. Errors in the page's console fail the run.
+//
+// node screenshot.mjs PAGE.html OUT.png [--scale 2] [--wait 1500] [--size 1100x800]
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+export const kChromiumFlags = [
+  "--headless",
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
+
+const [page, out, ...rest] = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = rest.indexOf(`--${name}`);
+  return i < 0 ? fallback : rest[i + 1];
+};
+const [width, height] = option("size", "1100x800").split("x").map(Number);
+const profile = mkdtempSync(join(tmpdir(), "aeris-chromium-"));
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+  headless: true,
+  args: [...kChromiumFlags, `--user-data-dir=${profile}`],
+});
+const errors = [];
+try {
+  const tab = await browser.newPage();
+  tab.on("console", (m) => m.type() === "error" && errors.push(m.text()));
+  tab.on("pageerror", (e) => errors.push(String(e)));
+  await tab.setViewport({ width, height, deviceScaleFactor: Number(option("scale", "1")) });
+  await tab.goto(pathToFileURL(resolve(page)).href);
+  await tab.evaluate(() => window.aerisReady);
+  await new Promise((r) => setTimeout(r, Number(option("wait", "1500"))));
+  await tab.screenshot({ path: out });
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+if (errors.length > 0) {
+  console.error(errors.join("\n"));
+  process.exit(1);
+}
