@@ -13,21 +13,37 @@ export interface Paintable {
 const dirty = new Set<Paintable>();
 let scheduled = false;
 const afterPaint: Array<() => void> = [];
+const afterWrites: Array<() => void> = [];
 
 function paintPass(): void {
   scheduled = false;
-  const widgets = [...dirty];
-  dirty.clear();
-  for (const widget of widgets) widget.paint();
+  do {
+    const widgets = [...dirty];
+    dirty.clear();
+    for (const widget of widgets) widget.paint();
+    for (const task of afterWrites.splice(0)) task();
+  } while (dirty.size > 0); // what those tasks marked joins this frame
   for (const done of afterPaint.splice(0)) done();
 }
 
-export function markDirty(widget: Paintable): void {
-  dirty.add(widget);
+function schedule(): void {
   if (!scheduled) {
     scheduled = true;
     requestAnimationFrame(paintPass);
   }
+}
+
+export function markDirty(widget: Paintable): void {
+  dirty.add(widget);
+  schedule();
+}
+
+// Runs a task in the next pass, once the widgets have written their elements: a task that needs
+// the page laid out (moving the focus does) then lays it out once, with everything in place,
+// and the frame that follows finds the layout done.
+export function afterNextWrites(task: () => void): void {
+  afterWrites.push(task);
+  schedule();
 }
 
 // Resolves once the pending repaints have reached the elements (at once when none is pending).

@@ -123,7 +123,6 @@ async function start(): Promise<TestHooks> {
   performance.mark("aeris-core-ready");
   core._aeris_build();
   performance.mark("aeris-built");
-  describeForScreenReaders(form);
 
   const state = (): SimulationState => {
     const out = loaded._malloc(4 * kStateNames.length);
@@ -137,6 +136,9 @@ async function start(): Promise<TestHooks> {
   window.aeris = hooks;
   await nextPaint();
   performance.mark("aeris-first-paint");
+  // What does not show waits until the window has been painted.
+  describeForScreenReaders(form);
+  void form.errorBox;
   await decoding;
   // On a screen with more device pixels the sharper renderings are in place before tests look.
   await Promise.all(form.pictureBoxes().map((picture) => picture.renderingsReady()));
