@@ -11,12 +11,12 @@ export interface Paintable {
 }
 
 const dirty = new Set<Paintable>();
-let scheduled = false;
+let scheduled = 0; // the pending animation-frame request, 0 while none
 const afterPaint: Array<() => void> = [];
 const afterWrites: Array<() => void> = [];
 
 function paintPass(): void {
-  scheduled = false;
+  scheduled = 0;
   do {
     const widgets = [...dirty];
     dirty.clear();
@@ -27,10 +27,7 @@ function paintPass(): void {
 }
 
 function schedule(): void {
-  if (!scheduled) {
-    scheduled = true;
-    requestAnimationFrame(paintPass);
-  }
+  if (scheduled === 0) scheduled = requestAnimationFrame(paintPass);
 }
 
 export function markDirty(widget: Paintable): void {
@@ -48,6 +45,14 @@ export function afterNextWrites(task: () => void): void {
 
 // Resolves once the pending repaints have reached the elements (at once when none is pending).
 export function nextPaint(): Promise<void> {
-  if (!scheduled) return Promise.resolve();
+  if (scheduled === 0) return Promise.resolve();
   return new Promise((resolve) => afterPaint.push(resolve));
+}
+
+// Brings the pending repaints to the elements now rather than in the next frame. At start-up the
+// main thread would otherwise wait idle for that frame and then do all of it there.
+export function paintNow(): void {
+  if (scheduled === 0) return;
+  cancelAnimationFrame(scheduled);
+  paintPass();
 }
