@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMouseEvent>
 
 namespace aeris::bench {
 
@@ -26,13 +25,7 @@ inline void tick(TForm1& form, WidgetId timer) {
 
 // A left click on the wall switch's button: one step of the ventilation stage.
 inline void clickStageButton(TForm1& form) {
-    QWidget* button = form.led(WidgetId::AbLED5);
-    const QPointF at(button->width() / 2.0, button->height() / 2.0);
-    const QPointF global = button->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(button, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(button, &release);
+    form.led(WidgetId::AbLED5)->click();
 }
 
 // Starting from stage 0, the n-th click gives stage levels 2, 3, 1, 2, ...; the controller's

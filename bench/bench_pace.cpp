@@ -6,8 +6,10 @@
 // the event loop delivers to Timer1. Prints one line of statistics.
 //   bench_pace --interval 15 --seconds 10        median, worst and mean interval, CPU, RSS
 //   bench_pace --interval 15 --busy 200           a 200 ms busy spell, then the ticks after it
-//   bench_pace --interval 15 --ticks 200          quits after 200 ticks (for callgrind; 0 ticks
-//                                                 quits at the same point, for the baseline)
+//   bench_pace --interval 15 --ticks 200          quits after 200 ticks; under
+//     valgrind --tool=callgrind --collect-atstart=no
+//   it counts the instructions of those ticks alone, with the event loop, their repaints and
+//   the controller's ticks in between, from the first tick's arrival to the 201st's
 
 #include "BenchSupport.h"
 
@@ -20,6 +22,12 @@
 #include <sys/resource.h>
 #include <thread>
 #include <vector>
+#if AERIS_HAVE_CALLGRIND
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 using namespace aeris;
 using namespace aeris::bench;
@@ -40,7 +48,8 @@ double cpuSeconds() {
 }
 
 // The times of the ticks that reach Timer1 while recording; with a limit, the event loop ends
-// after that many.
+// after that many, and callgrind counts from the first tick's arrival to the arrival of the one
+// after the last, so that every counted tick is counted with its repaint.
 struct TickTimes {
     bool recording{false};
     std::vector<Clock::time_point> ticks;
@@ -50,7 +59,13 @@ struct TickTimes {
         if (!recording)
             return;
         ticks.push_back(Clock::now());
-        if (limit >= 0 && static_cast<long>(ticks.size()) >= limit) {
+        const auto seen = static_cast<long>(ticks.size());
+        if (limit >= 0 && seen == 1) {
+            CALLGRIND_ZERO_STATS;
+            CALLGRIND_TOGGLE_COLLECT;
+        }
+        if (limit >= 0 && seen > limit) {
+            CALLGRIND_TOGGLE_COLLECT;
             recording = false;
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }

@@ -10,9 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPointer>
 #include <cstdlib>
 #include <functional>
@@ -170,7 +168,7 @@ private:
 
 // An LED is a push button in button mode, otherwise a lamp. A button may say what it stands at
 // (the stage for the wall switch's button), after its name and as its value. Pressing it from a
-// screen reader is a left click at its centre, so the same handlers run as for the mouse.
+// screen reader is a click, so the same handlers run as for the mouse.
 class LedInterface : public QAccessibleWidget {
 public:
     explicit LedInterface(LedIndicator* led, std::function<QString()> valueText = {})
@@ -202,14 +200,7 @@ public:
     void doAction(const QString& action) override {
         if (!isButton() || action != pressAction())
             return QAccessibleWidget::doAction(action);
-        const QPointF centre = QRectF(led()->rect()).center();
-        const QPointF global = led()->mapToGlobal(centre);
-        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(led(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(led(), &release);
+        led()->click();
     }
 
 private:

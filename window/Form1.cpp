@@ -7,6 +7,7 @@
 #include "window/Accessibility.h"
 #include "window/ApplySettings.h"
 #include "window/ErrorReport.h"
+#include "window/FanStack.h"
 #include "window/StandInFonts.h"
 #include "window/kinds/IntervalTimer.h"
 #include "window/kinds/LedIndicator.h"
@@ -98,6 +99,7 @@ TForm1::TForm1(const QString& taskBarTitle, QWidget* parent) : QWidget(parent), 
     layout->addWidget(m_scroll);
 
     build(pictures);
+    stackFanFrames(*this);
     try {
         (m_simulation.*form.onCreate)();
     } catch (const std::exception& e) {

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "window/StandInFonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
+#include <QVariant>
 #include <cstring>
 
 namespace aeris {
@@ -14,13 +16,16 @@ constexpr const char* kSansResource = ":/fonts/LiberationSans-Regular.ttf";
 constexpr const char* kComicResource = ":/fonts/ComicNeue-Bold.otf";
 constexpr const char* kSansFamily = "Liberation Sans";
 constexpr const char* kComicFamily = "Comic Neue";
+constexpr const char* kRegisteredMark = "aerisStandInFontsRegistered";
 } // namespace
 
+// Application fonts are registered with an application object. The mark that this has been done
+// is kept on that object, so it lasts exactly as long as the application it was done for.
 void registerStandInFonts() {
-    static bool registered = false;
-    if (registered)
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application->property(kRegisteredMark).toBool())
         return;
-    registered = true;
+    application->setProperty(kRegisteredMark, true);
     for (const char* resource : {kSansResource, kComicResource}) {
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(resource)) < 0)
             qWarning("Built-in font %s could not be registered", resource);

@@ -9,7 +9,8 @@
 
 namespace aeris {
 
-// Registers the fonts built into the program. Call once after the application object exists.
+// Registers the fonts built into the program with the application object, once for its
+// lifetime; later calls do nothing. Call after the application object exists.
 void registerStandInFonts();
 
 // The built-in font that stands in for the layout's family, at the same pixel height.

@@ -48,6 +48,29 @@ async function loads(browser, file, measure) {
   return runs;
 }
 
+// The browser's own cost of such a tick: a minimal page with two stacks of six 50 × 50 pictures
+// (the fans' first frames) on the photo, one of each shown in turn every 15 ms by the same
+// timer-and-repaint scheme, and an idle 100 ms timer. Built from the page's own artwork.
+function floorPage() {
+  const artwork = join(PAGE_FILE, "../artwork/generated");
+  const uri = (name, type) => `data:${type};base64,${readFileSync(join(artwork, name)).toString("base64")}`;
+  const [left, right] = [uri("fan_left_0.bmp", "image/bmp"), uri("fan_right_0.bmp", "image/bmp")];
+  const stacks = Array.from({ length: 6 }, (_, i) =>
+    `<div class="p" style="left:136px;top:256px"><img src="${left}"></div>` +
+    `<div class="p" style="left:264px;top:240px"><img src="${right}"></div>`).join("");
+  const file = join(mkdtempSync(join(tmpdir(), "aeris400-bench-")), "floor.html");
+  writeFileSync(file, `<!doctype html><title>floor</title><style>body{margin:0}
+.p{position:absolute;width:50px;height:50px;overflow:hidden}.p img{display:block}</style>
+<div style="position:relative"><img src="${uri("background.jpg", "image/jpeg")}">${stacks}</div><script>
+const tiles = [...document.querySelectorAll(".p")];
+let frame = 0, pending = false;
+const paint = () => { pending = false; tiles.forEach((t, i) => t.style.visibility = (i >> 1) === frame ? "" : "hidden"); };
+const tick = () => { frame = (frame + 1) % 6; if (!pending) { pending = true; requestAnimationFrame(paint); } setTimeout(tick, 15); };
+setTimeout(tick, 15); setInterval(() => {}, 100);
+</script>`);
+  return file;
+}
+
 const rows = [["figure", "page", "desktop", "reference"]];
 const { browser, close } = await launchBrowser();
 try {
@@ -74,6 +97,16 @@ try {
     `  frame steps, median (µs): ${Object.keys(high.breakdown).join(", ")}`,
     Object.values(high.breakdown).map((list) => median(list).toFixed(0)).join(", "), "", "",
   ]);
+  // The same on the minimal page: what any page pays per timer task and per frame.
+  const bare = await browser.newPage();
+  await bare.setViewport({ width: 1065, height: 777 });
+  await bare.goto(pathToFileURL(floorPage()).href, { waitUntil: "load" });
+  await sleep(500);
+  const floor = analyse(await trace({ page: bare, cdp: await bare.createCDPSession() }, TRACE_SECONDS));
+  await bare.close();
+  rows.push(["  the same on a minimal page toggling two 50 × 50 pictures: timer task / frame, median (µs)",
+    `${median(floor.tickTasks.map((t) => t.dur)).toFixed(0)} / ${median(floor.frameTasks.map((t) => t.dur)).toFixed(0)}`, "", ""]);
+  rows.push(["  its idle 100 ms timer's task, median (µs)", median(floor.controllerTasks.map((t) => t.dur)).toFixed(0), "", ""]);
   const perTick = (sum(tickUs) + sum(frameUs)) / ticks;
   rows.push(["main thread per animation tick, tick and frames, mean (µs)", perTick.toFixed(0), "64 (CPU)", "–"]);
 

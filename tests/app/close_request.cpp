@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 //
 // close_request WINDOW-ID: asks the window manager to close a window, the way a task bar's
-// Close command does (a _NET_CLOSE_WINDOW message to the root window). Exits 0 once sent.
+// Close command does (a _NET_CLOSE_WINDOW message to the root window). Exits 0 once the X
+// server has carried the request out.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -46,10 +47,20 @@ int main(int argc, char** argv) {
     message.type = atom(connection, "_NET_CLOSE_WINDOW");
     message.data.data32[0] = XCB_CURRENT_TIME;
     message.data.data32[1] = 2; // source: a pager or task bar, acting for the user
-    xcb_send_event(connection, 0, screens.data->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    const int failed = xcb_flush(connection) <= 0;
+    // Wait for the server's answer before hanging up. An X server that sees a client hang up
+    // may close it without reading what it sent last, so a request that was only flushed can
+    // be lost (often so on a busy machine). Xlib's XCloseDisplay waits the same way; the check
+    // also reports a request that the server refused.
+    const xcb_void_cookie_t sent =
+        xcb_send_event_checked(connection, 0, screens.data->root,
+                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                               reinterpret_cast<const char*>(&message));
+    xcb_generic_error_t* error = xcb_request_check(connection, sent);
+    const bool failed = error != nullptr || xcb_connection_has_error(connection) != 0;
+    if (failed)
+        std::fprintf(stderr, "close_request: the X server did not take the request (error %d)\n",
+                     error != nullptr ? error->error_code : 0);
+    std::free(error);
     xcb_disconnect(connection);
-    return failed;
+    return failed ? 1 : 0;
 }

@@ -109,8 +109,9 @@ test("a refused timer start shows the error box while the timers go on, and the 
   assert.equal(w.state.StageLevel, 0, "no click through the box");
   assert.equal(await page.eval(() => document.querySelectorAll("#ErrorBox:not([hidden])").length), 1, "one box only");
 
-  const [okX, okY, okW, okH] = await page.rect("ErrorBox-ok");
-  await page.click(okX + okW / 2, okY + okH / 2);
+  // The box is modal: the click behind it left the focus on OK, so the first Enter closes it.
+  assert.equal(await page.eval(() => document.activeElement.id), "ErrorBox-ok");
+  await page.key("Enter");
   assert.equal(await box(), null);
   assert.equal(await page.eval(() => document.activeElement.id), "TrackBar1");
   // A level with another interval starts the fans again.

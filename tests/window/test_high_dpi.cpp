@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "artwork/ArtworkFiles.h"
 #include "support/CableEdge.h"
+#include "support/GuiTestApplication.h"
 #include "window/Form1.h"
 #include "window/kinds/LedIndicator.h"
 #include "window/kinds/PictureBox.h"
@@ -15,15 +16,13 @@
 #include <cmath>
 #include <cstdlib>
 
-// The window on a screen that scales everything by 2. The scale is set before the shared test main
-// makes the application, as it would come from the desktop.
+// The window on a screen that scales everything by 2. The scale is set in main(), before the
+// application object exists, as it would come from the desktop.
 
 using namespace aeris;
 using enum WidgetId;
 
 namespace {
-
-const bool kScaledScreen = qputenv("QT_SCALE_FACTOR", "2");
 
 constexpr int kScale = 2;
 // A widget at client (left, top) lies over picture pixel (left, top + 16).
@@ -43,7 +42,6 @@ bool isMagenta(QRgb c) {
 class HighDpiForm : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(kScaledScreen);
         ASSERT_EQ(form.devicePixelRatio(), 2.0) << "the screen does not scale: QT_SCALE_FACTOR unread";
         form.clientArea()->resize(kClientSize);
     }
@@ -162,4 +160,9 @@ TEST_F(HighDpiForm, cable_edge_is_sharper_than_the_small_picture_blown_up) {
     const double before = test::cableEdgeWidth(blownUp, kScale, kEdgeFrom, kEdgeTo, kClientToPicture);
     EXPECT_LT(shown, 1.2) << "about one screen pixel";
     EXPECT_LT(shown, 0.7 * before) << shown << " against " << before;
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_SCALE_FACTOR", "2");
+    return aeris::test::runGuiTests(argc, argv);
 }

@@ -13,7 +13,6 @@
 #include "window/kinds/PictureBox.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,14 +33,7 @@ protected:
     void tick(WidgetId timer) { ASSERT_TRUE(test::deliverTick(m_form.component(timer))) << nameOf(timer); }
 
     void clickStageButton() {
-        QWidget* button = m_form.led(WidgetId::AbLED5);
-        const QPointF at(10, 10);
-        QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(button, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(button, &release);
+        m_form.led(WidgetId::AbLED5)->click();
         QCoreApplication::sendPostedEvents();
     }
 

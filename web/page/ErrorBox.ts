@@ -34,6 +34,17 @@ export class ErrorBox {
     // Nothing but the box takes keys while it is open, and the focus stays on its button.
     window.addEventListener("keydown", (e) => this.trapKey(e), { capture: true });
     window.addEventListener("keyup", (e) => this.trapKey(e), { capture: true });
+    // A press anywhere but on the button (the page behind, the box itself) leaves the focus where
+    // it is, and should the focus leave the button all the same, it comes straight back: the next
+    // Enter closes the box.
+    this.element.addEventListener("mousedown", (e) => {
+      if (e.target !== this.ok) e.preventDefault();
+    });
+    this.ok.addEventListener("blur", () => {
+      queueMicrotask(() => {
+        if (this.isOpen() && document.activeElement !== this.ok) this.ok.focus();
+      });
+    });
   }
 
   isOpen(): boolean {

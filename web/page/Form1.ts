@@ -7,6 +7,7 @@ import { PictureBox, type Picture } from "./kinds/PictureBox";
 import { resolveColour, type TColor } from "./kinds/SystemColours";
 import { TextLabel } from "./kinds/TextLabel";
 import { TrackBar } from "./kinds/TrackBar";
+import { afterNextWrites } from "./Repaint";
 import type { ComponentRow, FormRow, LabelRow, LedRow, PictureRow, Place, SliderRow, TimerRow } from "./Rows";
 
 export type Component = PictureBox | LedIndicator | TextLabel | TrackBar | IntervalTimer;
@@ -38,7 +39,7 @@ export const kTaskBarTitle = "aeris400";
 // also their stacking order.
 export class Form1 implements PageSide {
   readonly client: HTMLElement;
-  readonly errorBox = new ErrorBox(kTaskBarTitle);
+  private box: ErrorBox | null = null;
   private readonly components: Component[] = [];
   private readonly names: string[] = [];
   private readonly tabOrder: Array<{ order: number; slider: TrackBar }> = [];
@@ -60,6 +61,12 @@ export class Form1 implements PageSide {
     window.addEventListener("keydown", (e) => this.tabKey(e));
     // When the page becomes active and no slider has the focus, the first one in tab order takes it.
     window.addEventListener("focus", () => this.focusFirstIfNone());
+  }
+
+  // Made when first needed (or once the page shows), so that it costs the start nothing.
+  get errorBox(): ErrorBox {
+    this.box ??= new ErrorBox(kTaskBarTitle);
+    return this.box;
   }
 
   pictureBoxes(): PictureBox[] {
@@ -129,9 +136,11 @@ export class Form1 implements PageSide {
     this.tabOrder.sort((a, b) => a.order - b.order);
   }
 
+  // The first slider takes the focus in the first paint pass: focusing needs the page laid out,
+  // and laid out before the widgets' first writes it would be laid out twice before it shows.
   show(): void {
     this.client.hidden = false;
-    this.tabOrder[0]?.slider.element.focus({ preventScroll: true });
+    afterNextWrites(() => this.tabOrder[0]?.slider.element.focus({ preventScroll: true }));
   }
 
   private place(element: HTMLElement, row: Place & { name: string }): void {
@@ -255,7 +264,7 @@ export class Form1 implements PageSide {
   // Tab and Shift+Tab move the focus between the sliders only, round and round, never out to the
   // browser's own controls.
   private tabKey(event: KeyboardEvent): void {
-    if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || this.errorBox.isOpen()) return;
+    if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || this.box?.isOpen()) return;
     event.preventDefault();
     const count = this.tabOrder.length;
     if (count === 0) return;
@@ -265,7 +274,7 @@ export class Form1 implements PageSide {
   }
 
   private focusFirstIfNone(): void {
-    if (this.errorBox.isOpen() || this.tabOrder.some((entry) => entry.slider.hasFocus())) return;
+    if (this.box?.isOpen() || this.tabOrder.some((entry) => entry.slider.hasFocus())) return;
     this.tabOrder[0]?.slider.element.focus({ preventScroll: true });
   }
 }

@@ -15,7 +15,7 @@
 import { describeForScreenReaders } from "./Accessibility";
 import { Form1 } from "./Form1";
 import type { Picture } from "./kinds/PictureBox";
-import { nextPaint } from "./Repaint";
+import { nextPaint, paintNow } from "./Repaint";
 
 interface StoredFont {
   family: string;
@@ -23,9 +23,12 @@ interface StoredFont {
   data: string; // base64
 }
 
+// A picture whose first rendering stands in the page as an image element of this id.
+type StoredPicture = Picture & { earlyImage?: string };
+
 interface Assets {
   wasm: string; // base64
-  pictures: Picture[];
+  pictures: StoredPicture[];
   fonts: StoredFont[];
 }
 
@@ -92,25 +95,25 @@ function startCore(wasm: string, page: Form1): Core | Promise<Core> {
   return (module as { calledRun?: boolean }).calledRun === true ? (module as unknown as Core) : ready;
 }
 
-// Decoding the photo is the longest step before the first frame, and it needs nothing from the
-// rest: it runs on the browser's decoding threads while the page is built, so the first frame
-// need not wait for it. The image is kept until then. The small pictures decode faster at their
-// first paint than an early decode of each costs.
-function decodeEarly(picture: Picture): Promise<unknown> {
-  const image = new Image();
-  image.src = picture.x1;
-  return image.decode().catch(() => undefined);
-}
-
-function largest(pictures: Picture[]): Picture {
-  return pictures.reduce((a, b) => (b.width * b.height > a.width * a.height ? b : a));
+// The photo is in the page as an image that started decoding while the page was parsed (see
+// page.html): decoding it is the longest step before the first frame, and it needs nothing from
+// the rest. Its widget shows the same image, so the first frame finds it decoded.
+function takeEarlyImages(pictures: StoredPicture[]): Promise<unknown> {
+  const decoded: Array<Promise<unknown>> = [];
+  for (const picture of pictures) {
+    if (picture.earlyImage === undefined) continue;
+    const image = document.getElementById(picture.earlyImage) as HTMLImageElement;
+    picture.x1 = image.src;
+    decoded.push(image.decode().catch(() => undefined));
+  }
+  return Promise.all(decoded);
 }
 
 async function start(): Promise<TestHooks> {
   performance.mark("aeris-script");
   const assets = JSON.parse(document.getElementById("aeris-assets")!.textContent!) as Assets;
+  const decoding = takeEarlyImages(assets.pictures);
   const pictures = new Map(assets.pictures.map((picture) => [picture.name, picture]));
-  const decoding = decodeEarly(largest(assets.pictures));
   const fontsLoading = addFonts(assets.fonts);
   performance.mark("aeris-assets-read");
 
@@ -123,7 +126,6 @@ async function start(): Promise<TestHooks> {
   performance.mark("aeris-core-ready");
   core._aeris_build();
   performance.mark("aeris-built");
-  describeForScreenReaders(form);
 
   const state = (): SimulationState => {
     const out = loaded._malloc(4 * kStateNames.length);
@@ -135,8 +137,11 @@ async function start(): Promise<TestHooks> {
   };
   const hooks: TestHooks = { form, component: (name) => form.component(name), state, nextPaint };
   window.aeris = hooks;
-  await nextPaint();
+  paintNow();
   performance.mark("aeris-first-paint");
+  // What does not show waits until the window has been painted.
+  describeForScreenReaders(form);
+  void form.errorBox;
   await decoding;
   // On a screen with more device pixels the sharper renderings are in place before tests look.
   await Promise.all(form.pictureBoxes().map((picture) => picture.renderingsReady()));

@@ -128,6 +128,12 @@ function main() {
     else if (readdirSync(o.artwork).includes(larger)) picture.x2 = dataUri(typeOf(larger), readFileSync(join(o.artwork, larger)));
     pictures.push(picture);
   }
+  // The photo, the largest picture, stands in the page itself, before any script: the browser
+  // reads it while it parses and decodes it on another thread from the start. The assets name it.
+  const photo = pictures.reduce((a, b) => (b.width * b.height > a.width * a.height ? b : a));
+  const photoUri = photo.x1;
+  photo.x1 = "";
+  photo.earlyImage = "aeris-photo";
   const fonts = [
     { family: "Liberation Sans", weight: "400", data: base64(sans) },
     { family: "Comic Neue", weight: "700", data: base64(comic) },
@@ -136,6 +142,7 @@ function main() {
 
   const parts = {
     icon: dataUri("image/x-icon", readFileSync(o.icon)),
+    photo: photoUri,
     style: readFileSync(o.style, "utf8"),
     assets,
     core: scriptText(coreJs),

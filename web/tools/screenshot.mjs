@@ -5,22 +5,9 @@
 // screenshot of the viewport. Errors in the page's console fail the run.
 //
 // node screenshot.mjs PAGE.html OUT.png [--scale 2] [--wait 1500] [--size 1100x800]
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
-
-export const kChromiumFlags = [
-  "--headless",
-  "--no-sandbox",
-  "--disable-gpu",
-  "--disable-quic",
-  "--no-first-run",
-  "--disable-background-networking",
-  "--disable-component-update",
-  "--disable-sync",
-];
+import { launchChromium } from "./chromium.mjs";
 
 const [page, out, ...rest] = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -28,12 +15,7 @@ const option = (name, fallback) => {
   return i < 0 ? fallback : rest[i + 1];
 };
 const [width, height] = option("size", "1100x800").split("x").map(Number);
-const profile = mkdtempSync(join(tmpdir(), "aeris-chromium-"));
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-  headless: true,
-  args: [...kChromiumFlags, `--user-data-dir=${profile}`],
-});
+const { browser, close } = await launchChromium();
 const errors = [];
 try {
   const tab = await browser.newPage();
@@ -45,8 +27,7 @@ try {
   await new Promise((r) => setTimeout(r, Number(option("wait", "1500"))));
   await tab.screenshot({ path: out });
 } finally {
-  await browser.close();
-  rmSync(profile, { recursive: true, force: true });
+  await close();
 }
 if (errors.length > 0) {
   console.error(errors.join("\n"));

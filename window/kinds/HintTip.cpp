@@ -2,42 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "window/kinds/HintTip.h"
 
-#include "window/kinds/SystemColours.h"
+#include "window/kinds/TipWindow.h"
 
-#include <QApplication>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QWidget>
 
 namespace aeris {
 
 namespace {
-
-// QToolTip::hideText() lets the tip linger for a short fade delay. A key or a click must take
-// it away at once, so the tip's own window, which Qt names "qtooltip_label", is hidden too.
-void hideToolTipNow() {
-    QToolTip::hideText();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible())
-            window->hide();
-    }
-}
-
-// Tool-tips use the desktop's tip colours of the window's own scheme, not the platform theme.
-void useTipColours() {
-    QPalette palette = QToolTip::palette();
-    const QColor base = resolveColour(clInfoBk);
-    const QColor text = resolveColour(clWindowText);
-    if (palette.color(QPalette::ToolTipBase) == base && palette.color(QPalette::ToolTipText) == text)
-        return;
-    palette.setColor(QPalette::ToolTipBase, base);
-    palette.setColor(QPalette::ToolTipText, text);
-    palette.setColor(QPalette::Window, base);
-    palette.setColor(QPalette::WindowText, text);
-    QToolTip::setPalette(palette);
-}
 
 bool isInputThatHidesTips(QEvent::Type type) {
     switch (type) {
@@ -65,8 +39,8 @@ HintTip::HintTip(QWidget* target) : QObject(target), m_target(target) {
 }
 
 HintTip::~HintTip() {
-    if (m_state == State::Showing)
-        hideToolTipNow();
+    if (m_window)
+        m_window->hide();
     watchApplication(false);
 }
 
@@ -139,7 +113,12 @@ void HintTip::applicationEvent(QEvent::Type type) {
     if (type == QEvent::ApplicationStateChange && m_state == State::Showing &&
         QGuiApplication::applicationState() != Qt::ApplicationActive)
         hideTip(State::Dismissed);
-    if (isInputThatHidesTips(type) && (m_state == State::Waiting || m_state == State::Showing))
+    if (isInputThatHidesTips(type))
+        dismiss();
+}
+
+void HintTip::dismiss() {
+    if (m_state == State::Waiting || m_state == State::Showing)
         hideTip(State::Dismissed);
 }
 
@@ -164,8 +143,9 @@ void HintTip::showTip() {
         m_state = State::Dismissed;
         return;
     }
-    useTipColours();
-    QToolTip::showText(m_globalPointer, m_text, m_target, QRect(), kShowTimeMs);
+    if (!m_window)
+        m_window = new TipWindow(m_target);
+    m_window->showText(m_text, m_globalPointer);
     m_state = State::Showing;
     m_expireTimer.start();
 }
@@ -173,8 +153,8 @@ void HintTip::showTip() {
 void HintTip::hideTip(State next) {
     m_showTimer.stop();
     m_expireTimer.stop();
-    if (m_state == State::Showing)
-        hideToolTipNow();
+    if (m_state == State::Showing && m_window)
+        m_window->hide();
     m_state = next;
     watchApplication(next != State::Outside);
 }

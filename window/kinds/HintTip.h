@@ -5,12 +5,15 @@
 #include <QEvent>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 class QWidget;
 
 namespace aeris {
+
+class TipWindow;
 
 // The delayed tool-tip of one widget. It shows its text once the pointer has rested on the
 // widget for a moment and hides it again after a while, when the pointer leaves, or at any key,
@@ -29,6 +32,9 @@ public:
     void setText(const QString& text);
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+
+    // Hides the tip, or stops its delay, as a click would.
+    void dismiss();
 
     // True while this tip is on screen.
     bool isShowing() const { return m_state == State::Showing; }
@@ -63,6 +69,7 @@ private:
     void watchApplication(bool watch);
 
     QWidget* m_target;
+    QPointer<TipWindow> m_window;
     QString m_text;
     bool m_enabled{false};
     bool m_watchingApplication{false};

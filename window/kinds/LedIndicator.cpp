@@ -155,18 +155,32 @@ void LedIndicator::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
+void LedIndicator::click() {
+    if (m_leftDown)
+        return;
+    m_hintTip->dismiss();
+    press(Qt::LeftButton, false);
+    release(Qt::LeftButton, true);
+}
+
 void LedIndicator::mousePressEvent(QMouseEvent* event) {
-    press(event, false);
+    event->accept();
+    press(event->button(), false);
 }
 
 // The second press of a double click acts as a press, but its release is no click.
 void LedIndicator::mouseDoubleClickEvent(QMouseEvent* event) {
-    press(event, true);
+    event->accept();
+    press(event->button(), true);
 }
 
-void LedIndicator::press(QMouseEvent* event, bool doubleClick) {
+void LedIndicator::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton) {
+    release(event->button(), rect().contains(event->position().toPoint()));
+}
+
+void LedIndicator::press(Qt::MouseButton button, bool doubleClick) {
+    if (button == Qt::LeftButton) {
         // Qt's implicit grab keeps the mouse with this LED until the button is released.
         m_leftDown = true;
         m_leftDoubleClick = doubleClick;
@@ -176,10 +190,8 @@ void LedIndicator::press(QMouseEvent* event, bool doubleClick) {
     emit mouseDown();
 }
 
-void LedIndicator::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    const bool over = rect().contains(event->position().toPoint());
-    if (event->button() != Qt::LeftButton) {
+void LedIndicator::release(Qt::MouseButton button, bool over) {
+    if (button != Qt::LeftButton) {
         // Other buttons are not captured: a release away from the LED does not belong to it.
         if (over)
             emit mouseUp();

@@ -52,6 +52,11 @@ public:
     // The lamp's bounding square in widget coordinates.
     QRect lampRect() const;
 
+    // A left click from code (a screen reader's press, a benchmark, a test): the same steps as
+    // a real one, with the lamp lit from the press to the release. Nothing while the left
+    // button is held on the LED.
+    void click();
+
 signals:
     void mouseDown(); // any button pressed on it
     void clicked();   // a single left press released over it
@@ -64,7 +69,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void press(QMouseEvent* event, bool doubleClick);
+    void press(Qt::MouseButton button, bool doubleClick);
+    void release(Qt::MouseButton button, bool over);
     void setCheckedBy(std::int32_t status);
 
     TColor m_colorOn{clLime};

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
-#include <cstdint>
 
 namespace aeris {
 
@@ -30,19 +29,19 @@ public:
     QColor backdrop() const { return m_backdrop; }
     void setBackdrop(const QColor& colour);
 
+signals:
+    void shownChanged(bool shown);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void updateOpacity();
-    void riseAboveHiddenPictures();
-    void uncoverPictureBeneath();
 
     QPixmap m_picture;
     QColor m_backdrop;
     bool m_shown{true};
-    std::uint64_t m_creation; // pictures that can be seen keep the order in which they were made
 };
 
 } // namespace aeris

@@ -3,41 +3,20 @@
 //
 // Drives the built page in Debian's Chromium, headless, through the DevTools protocol: real mouse,
 // keyboard and touch input, pixels from screenshots, state from the DOM.
-import { mkdtempSync, rmSync, existsSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { existsSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { CHROMIUM, launchChromium } from "../../../web/tools/chromium.mjs";
 import { decodePng } from "./png.mjs";
 
 const REPO = resolve(import.meta.dirname, "../../..");
 export const PAGE_FILE = process.env.AERIS_WEB_PAGE || join(REPO, "build/web/aeris400.html");
-export const CHROMIUM = process.env.AERIS_CHROMIUM || "/usr/bin/chromium";
-
-const FLAGS = [
-  "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-  // A page in front keeps its timers at full rate, as a tab that someone looks at.
-  "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-  "--disable-backgrounding-occluded-windows",
-];
+export { CHROMIUM };
 
 export async function launchBrowser() {
   if (!existsSync(PAGE_FILE))
     throw new Error(`${PAGE_FILE} is missing: build the page first (scripts/web)`);
-  const profile = mkdtempSync(join(tmpdir(), "aeris400-chromium-"));
-  const browser = await puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: false, // the headless flag is in FLAGS, without the scroll-bar hiding that comes with puppeteer's
-    args: [...FLAGS, `--user-data-dir=${profile}`],
-    ignoreDefaultArgs: ["--hide-scrollbars"],
-    defaultViewport: null,
-  });
-  const close = async () => {
-    await browser.close().catch(() => {});
-    rmSync(profile, { recursive: true, force: true });
-  };
-  return { browser, close };
+  return launchChromium();
 }
 
 const rgb = (hex) => [(hex >> 16) & 255, (hex >> 8) & 255, hex & 255];

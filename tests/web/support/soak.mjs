@@ -6,7 +6,7 @@
 // Memory is flat when the last quarter of the run holds no more than the first quarter plus a
 // small allowance for the engine's own caches.
 import { launchBrowser, PageUnderTest, sleep } from "./browser.mjs";
-import { selectHigh } from "./aeris.mjs";
+import { selectHigh, watchPace } from "./aeris.mjs";
 
 const HEAP_ALLOWANCE = 256 * 1024; // bytes
 
@@ -33,14 +33,17 @@ export async function soak({ seconds, sampleEvery = 5, log = () => {} }) {
     const quarter = Math.max(1, Math.floor(samples.length / 4));
     const first = samples.slice(0, quarter), last = samples.slice(-quarter);
     const max = (list, key) => Math.max(...list.map((s) => s[key]));
-    // Still at the fastest pace at the end, with the fans turning.
-    const frame = (await page.eval(() => window.aeris.state())).FrameIndex;
+    // Still at the fastest pace at the end, with the fans turning: ticks counted and the frames
+    // shown watched over a while. (Two samples of the frame index 90 ms apart, six frames of 15 ms,
+    // would find the same frame although the fans turn.)
+    await watchPace(page);
     await sleep(100);
     const end = await page.eval(() => ({ caption: document.getElementById("Label12").textContent,
-      interval: window.aeris.component("Timer1").interval(), frame: window.aeris.state().FrameIndex }));
+      interval: window.aeris.component("Timer1").interval(), ticks: window.__aerisTicks.length,
+      framesShown: new Set(window.__aerisFrames.map(([, frame]) => frame)).size }));
     return {
       samples,
-      stillTurning: end.caption === "high" && end.interval === 15 && end.frame !== frame,
+      stillTurning: end.caption === "high" && end.interval === 15 && end.ticks >= 3 && end.framesShown >= 2,
       heapGrowth: max(last, "heap") - max(first, "heap"),
       nodeGrowth: max(last, "nodes") - max(first, "nodes"),
       listenerGrowth: max(last, "listeners") - max(first, "listeners"),

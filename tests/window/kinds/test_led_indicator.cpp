@@ -9,6 +9,7 @@
 #include "window/kinds/HintTip.h"
 #include "window/kinds/LedIndicator.h"
 #include "window/kinds/SystemColours.h"
+#include "window/kinds/TipWindow.h"
 
 #include <QMouseEvent>
 #include <QScreen>
@@ -340,6 +341,32 @@ TEST_F(LedIndicatorTest, indicator_reports_the_mouse_but_never_changes_its_lamp)
     }
 }
 
+// What screen readers, benchmarks and tests use: the steps of a real left click, in its order.
+TEST_F(LedIndicatorTest, click_from_code_runs_the_steps_of_a_real_left_click) {
+    LedIndicator* button = addButton();
+    SignalLog log(button);
+    QColor seenAtDown;
+    QObject::connect(button, &LedIndicator::mouseDown,
+                     [&] { seenAtDown = onScreen(button, QPoint(12, 12)); });
+    button->click();
+    EXPECT_EQ(log.entries, (Log{"down lit", "click lit", "up lit"}));
+    EXPECT_EQ(seenAtDown, resolveColour(clBlack)) << "lit on screen while held";
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_EQ(onScreen(button, QPoint(12, 12)), resolveColour(cl3DDkShadow));
+
+    // Not in the middle of a real click: the release still belongs to the mouse.
+    log.entries.clear();
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(12, 12));
+    button->click();
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(12, 12));
+    EXPECT_EQ(log.entries, (Log{"down lit", "click lit", "up lit"}));
+
+    LedIndicator* indicator = addLed(QRect(150, 10, 17, 33));
+    SignalLog indicatorLog(indicator);
+    indicator->click();
+    EXPECT_EQ(indicatorLog.entries, (Log{"down dark", "click dark", "up dark"}));
+}
+
 // ---- Tool-tip ------------------------------------------------------------------------------
 
 class LedHintTest : public LedIndicatorTest {
@@ -356,12 +383,15 @@ protected:
     }
     void TearDown() override {
         pointTo(&m_parent, QPoint(200, 100));
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !tipShown(); }));
     }
 
     void moveOnto(QPoint pos = QPoint(12, 12)) { pointTo(m_led, pos); }
-    static bool waitForTip() {
-        return QTest::qWaitFor([] { return QToolTip::isVisible(); }, HintTip::kShowDelayMs * 4);
+    // The tip's own window, once it has been made.
+    TipWindow* tip() const { return m_led->findChild<TipWindow*>(); }
+    bool tipShown() const { return tip() != nullptr && tip()->isVisible(); }
+    bool waitForTip() const {
+        return QTest::qWaitFor([this] { return tipShown(); }, HintTip::kShowDelayMs * 4);
     }
     // Long enough for a tip that would come to have come.
     static void waitLongerThanTheDelay() { QTest::qWait(HintTip::kShowDelayMs * 2); }
@@ -371,20 +401,20 @@ protected:
 
 TEST_F(LedHintTest, shows_after_the_pointer_rests_and_hides_when_it_leaves) {
     moveOnto();
-    EXPECT_FALSE(QToolTip::isVisible()) << "not before the delay";
+    EXPECT_FALSE(tipShown()) << "not before the delay";
     ASSERT_TRUE(waitForTip());
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Lüfungsstufen"));
+    EXPECT_EQ(tip()->text(), QStringLiteral("Lüfungsstufen"));
     pointTo(&m_parent, QPoint(200, 100));
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(tipShown());
 }
 
 TEST_F(LedHintTest, after_hiding_on_time_shows_again_only_once_the_pointer_left_and_came_back) {
     moveOnto();
     ASSERT_TRUE(waitForTip());
-    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, HintTip::kShowTimeMs * 2));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !tipShown(); }, HintTip::kShowTimeMs * 2));
     moveOnto(QPoint(20, 10));
     waitLongerThanTheDelay();
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(tipShown());
 
     pointTo(&m_parent, QPoint(200, 100));
     moveOnto();
@@ -395,23 +425,68 @@ TEST_F(LedHintTest, click_or_key_hides_it_at_once_and_the_next_move_brings_it_ba
     moveOnto();
     ASSERT_TRUE(waitForTip());
     QTest::mouseClick(m_led, Qt::LeftButton, {}, QPoint(12, 12));
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(tipShown());
     waitLongerThanTheDelay();
-    EXPECT_FALSE(QToolTip::isVisible()) << "not without a move";
+    EXPECT_FALSE(tipShown()) << "not without a move";
     moveOnto(QPoint(14, 12));
     ASSERT_TRUE(waitForTip());
 
     QTest::keyClick(&m_parent, Qt::Key_Down);
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(tipShown());
     moveOnto(QPoint(12, 12));
-    EXPECT_TRUE(waitForTip());
+    ASSERT_TRUE(waitForTip());
+
+    m_led->click();
+    EXPECT_FALSE(tipShown()) << "a click from code too";
+}
+
+// A window of the program's own: one line in the tip font and colours, at the pointer's x just
+// below the pointer, and never the active window.
+TEST_F(LedHintTest, tip_window_is_one_line_in_the_tip_colours_below_the_pointer_and_never_active) {
+    moveOnto(QPoint(12, 12));
+    ASSERT_TRUE(waitForTip());
+    TipWindow* window = tip();
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->windowType(), Qt::ToolTip);
+    EXPECT_EQ(window->font(), QToolTip::font());
+    EXPECT_LT(window->height(), 2 * window->fontMetrics().height());
+    EXPECT_GE(window->width(), window->fontMetrics().horizontalAdvance(window->text()));
+    const QPoint pointer = m_led->mapToGlobal(QPoint(12, 12));
+    EXPECT_EQ(window->pos().x(), pointer.x());
+    EXPECT_GT(window->pos().y(), pointer.y());
+    EXPECT_LE(window->pos().y(), pointer.y() + 32);
+    EXPECT_EQ(QApplication::activeWindow(), &m_parent);
+
+    const QImage shown = window->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(window->width() / 2, 1), resolveColour(clInfoBk)) << "background";
+    EXPECT_EQ(shown.pixelColor(0, window->height() / 2), resolveColour(clWindowText)) << "frame";
+    bool textInTextColour = false;
+    for (int x = 0; x < shown.width() && !textInTextColour; ++x) {
+        for (int y = 2; y < shown.height() - 2 && !textInTextColour; ++y)
+            textInTextColour = shown.pixelColor(x, y) == resolveColour(clWindowText);
+    }
+    EXPECT_TRUE(textInTextColour);
+}
+
+TEST(TipWindowPlace, goes_left_of_or_above_the_pointer_where_it_does_not_fit_below_it) {
+    QWidget owner;
+    TipWindow tip(&owner);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    tip.showText(QStringLiteral("Lüfungsstufen"), screen.center());
+    EXPECT_EQ(tip.pos(), screen.center() + QPoint(0, 16));
+
+    const QPoint corner = screen.bottomRight() - QPoint(3, 3);
+    tip.showText(QStringLiteral("Lüfungsstufen"), corner);
+    EXPECT_LT(tip.geometry().right(), corner.x());
+    EXPECT_LT(tip.geometry().bottom(), corner.y());
+    EXPECT_TRUE(screen.contains(tip.geometry()));
 }
 
 TEST_F(LedHintTest, nothing_shows_while_hints_are_off) {
     m_led->setShowHint(false);
     moveOnto();
     waitLongerThanTheDelay();
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(tipShown());
 }
 
 } // namespace

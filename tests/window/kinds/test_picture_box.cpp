@@ -148,19 +148,15 @@ TEST_F(PictureBoxTest, same_shown_flag_or_picture_repaints_nothing_and_a_change_
     box->setShown(false);
     EXPECT_EQ(beneathEvents.paints, 0) << "the repaint waits for the loop";
     flush();
-    // A hidden picture draws nothing, so only what lies beneath it is repainted, in its area.
-    EXPECT_EQ(boxEvents.paints, 0);
+    // A hidden picture draws nothing, so what lies beneath it is repainted, in its area only.
     EXPECT_EQ(beneathEvents.paints, 1);
     EXPECT_EQ(beneathEvents.painted, QRegion(box->geometry()));
+    EXPECT_TRUE((boxEvents.painted - QRegion(box->rect())).isEmpty());
     EXPECT_EQ(elsewhereEvents.paints, 0);
+    EXPECT_EQ(onScreen(box, {25, 25}), kGround);
 }
 
-} // namespace
-
-namespace {
-
-// A shown picture may rise over hidden ones of its place so that Qt can repaint it on its own;
-// what anyone sees must stay as the creation order says.
+// Showing and hiding never changes the order in which pictures lie: the later one is on top.
 TEST_F(PictureBoxTest, stacking_that_can_be_seen_stays_when_pictures_are_shown_and_hidden) {
     const QRect place(10, 10, 50, 50);
     PictureBox* lower = addPicture(place, solid({50, 50}, Qt::green));

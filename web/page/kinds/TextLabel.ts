@@ -19,6 +19,9 @@ export class TextLabel implements Paintable {
   private autoSizeValue = true;
   private widthValue = 0;
   private heightValue = 0;
+  // The caption or font changed since the auto-size was last taken. Measuring waits until the
+  // size is asked for or painted, so a label built with several settings measures once.
+  private sizeStale = false;
 
   constructor(element: HTMLElement) {
     this.element = element;
@@ -74,31 +77,46 @@ export class TextLabel implements Paintable {
   }
   setAutoSize(on: boolean): void {
     if (this.autoSizeValue === on) return;
+    this.takeSizeOfCaption(); // a size due from an earlier change stays
     this.autoSizeValue = on;
     this.adjustToCaption();
   }
 
   width(): number {
+    this.takeSizeOfCaption();
     return this.widthValue;
   }
   height(): number {
+    this.takeSizeOfCaption();
     return this.heightValue;
   }
   setSize(width: number, height: number): void {
+    this.sizeStale = false;
     if (this.widthValue === width && this.heightValue === height) return;
     this.widthValue = width;
     this.heightValue = height;
     markDirty(this);
   }
 
-  // Takes the size of the caption now, if auto-sized. Only the size changes, never the corner.
+  // Takes the size of the caption, if auto-sized, by the time it is asked for or painted. Only
+  // the size changes, never the corner.
   adjustToCaption(): void {
     if (!this.autoSizeValue) return;
+    this.sizeStale = true;
+    markDirty(this);
+  }
+
+  // The repaint that the change asked for is still pending, so it writes the new size.
+  private takeSizeOfCaption(): void {
+    if (!this.sizeStale) return;
+    this.sizeStale = false;
     const size = textSize(this.captionValue, this.fontValue);
-    this.setSize(size.width, size.height);
+    this.widthValue = size.width;
+    this.heightValue = size.height;
   }
 
   paint(): void {
+    this.takeSizeOfCaption();
     const style = this.element.style;
     style.width = `${this.widthValue}px`;
     style.height = `${this.heightValue}px`;
