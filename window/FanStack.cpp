@@ -35,8 +35,15 @@ FanStack::FanStack(std::vector<PictureBox*> framesInCreationOrder, QObject* pare
     }
     putInOrder();
     for (std::size_t i = 0; i < m_frames.size(); ++i)
-        connect(m_frames[i], &PictureBox::shownChanged, this,
-                [this, i](bool shown) { shownChanged(i, shown); });
+        m_frames[i]->setShownObserver([this, i](bool shown) { shownChanged(i, shown); });
+    m_observed.assign(m_frames.begin(), m_frames.end());
+}
+
+FanStack::~FanStack() {
+    for (const QPointer<PictureBox>& frame : m_observed) {
+        if (frame != nullptr)
+            frame->setShownObserver(nullptr);
+    }
 }
 
 void FanStack::shownChanged(std::size_t index, bool shown) {

@@ -36,6 +36,7 @@ public:
     // framesInCreationOrder: siblings, first made first. Widgets of other kinds that lie over
     // the frames' place when the stack is made stay over them.
     FanStack(std::vector<PictureBox*> framesInCreationOrder, QObject* parent);
+    ~FanStack() override;
 
 private:
     void shownChanged(std::size_t index, bool shown);
@@ -47,6 +48,7 @@ private:
     // window's layout is fixed. Null when nothing lies over the stack.
     QPointer<QWidget> m_above;
     bool m_orderPending{false};
+    std::vector<QPointer<PictureBox>> m_observed; // the frames that call it, while they live
 };
 
 // Puts the window's two fans, Image4 to Image9 and Image3, Image10 to Image14, each into a stack
