@@ -10,60 +10,105 @@
 
 namespace aeris {
 
-FanStack::FanStack(std::vector<PictureBox*> framesInCreationOrder, QObject* parent)
-    : QObject(parent), m_frames(std::move(framesInCreationOrder)), m_order(m_frames) {
-    m_wanted.reserve(m_frames.size());
-    if (QWidget* frameParent = m_frames.front()->parentWidget()) {
-        const QObjectList& siblings = frameParent->children();
-        std::sort(m_order.begin(), m_order.end(),
-                  [&siblings](auto* a, auto* b) { return siblings.indexOf(a) < siblings.indexOf(b); });
-    }
-    for (PictureBox* frame : m_frames)
-        connect(frame, &PictureBox::shownChanged, this, &FanStack::restack);
-    restack();
+namespace {
+
+bool anyShown(auto first, auto last) {
+    return std::any_of(first, last, [](const PictureBox* frame) { return frame->isShown(); });
 }
 
-void FanStack::restack() {
-    // Bottom up as they should lie: the hidden ones as they are, beneath the shown ones in
-    // creation order.
-    m_wanted.clear();
-    std::copy_if(m_order.begin(), m_order.end(), std::back_inserter(m_wanted),
-                 [](auto* f) { return !f->isShown(); });
-    std::copy_if(m_frames.begin(), m_frames.end(), std::back_inserter(m_wanted),
-                 [](auto* f) { return f->isShown(); });
-    const std::size_t first =
-        std::mismatch(m_order.begin(), m_order.end(), m_wanted.begin()).first - m_order.begin();
-    if (first == m_order.size())
+} // namespace
+
+FanStack::FanStack(std::vector<PictureBox*> framesInCreationOrder, QObject* parent)
+    : QObject(parent), m_frames(std::move(framesInCreationOrder)) {
+    QWidget* frameParent = m_frames.front()->parentWidget();
+    if (frameParent == nullptr)
+        return; // top-level frames have no stack to keep
+    const QObjectList& siblings = frameParent->children();
+    qsizetype top = -1;
+    for (PictureBox* frame : m_frames)
+        top = std::max(top, siblings.indexOf(frame));
+    const QRect place = m_frames.front()->geometry();
+    for (qsizetype i = top + 1; i < siblings.size() && m_above == nullptr; ++i) {
+        auto* sibling = qobject_cast<QWidget*>(siblings.at(i));
+        if (sibling != nullptr && sibling->geometry().intersects(place))
+            m_above = sibling;
+    }
+    putInOrder();
+    for (std::size_t i = 0; i < m_frames.size(); ++i)
+        m_frames[i]->setShownObserver([this, i](bool shown) { shownChanged(i, shown); });
+    m_observed.assign(m_frames.begin(), m_frames.end());
+}
+
+FanStack::~FanStack() {
+    for (const QPointer<PictureBox>& frame : m_observed) {
+        if (frame != nullptr)
+            frame->setShownObserver(nullptr);
+    }
+}
+
+void FanStack::shownChanged(std::size_t index, bool shown) {
+    PictureBox* frame = m_frames[index];
+    if (frame->parentWidget() == nullptr)
         return;
+    // A hidden frame paints nothing: its updates stay off until it is shown again, so that
+    // showing it asks for one repaint, once it lies where it is seen. It has already asked for
+    // the repaint of what it leaves.
+    if (!shown)
+        frame->setUpdatesEnabled(false);
+    if (m_orderPending)
+        return;
+    const auto self = m_frames.begin() + static_cast<std::ptrdiff_t>(index);
+    if (shown && !anyShown(self + 1, m_frames.end())) {
+        toTop(frame); // the animation's step: no later-made frame is shown
+        return;
+    }
+    // A frame shown beneath a later-made shown one, or a frame hidden above earlier-made shown
+    // ones. Posted events come before Qt's repaint, which it posts at a lower priority.
+    if (shown || anyShown(m_frames.begin(), self)) {
+        m_orderPending = true;
+        QMetaObject::invokeMethod(this, &FanStack::putInOrder, Qt::QueuedConnection);
+    }
+}
+
+// Bottom up as they should lie: the hidden ones as they are, beneath the shown ones in creation
+// order. Shown frames from the first one out of place on go to the top, one after the other.
+void FanStack::putInOrder() {
+    m_orderPending = false;
     QWidget* parent = m_frames.front()->parentWidget();
     if (parent == nullptr)
         return;
-
-    // A widget of another kind over the stack stays over it. Where there is none, raising a
-    // frame to the top changes nothing that can be seen.
     const QObjectList& siblings = parent->children();
-    const QRect place = m_frames.front()->geometry();
-    QWidget* above = nullptr;
-    for (qsizetype i = siblings.indexOf(m_order.back()) + 1; i < siblings.size() && above == nullptr; ++i) {
-        auto* sibling = qobject_cast<QWidget*>(siblings.at(i));
-        if (sibling != nullptr && !sibling->isHidden() && sibling->geometry().intersects(place))
-            above = sibling;
+    std::vector<PictureBox*> lying = m_frames;
+    std::sort(lying.begin(), lying.end(),
+              [&siblings](auto* a, auto* b) { return siblings.indexOf(a) < siblings.indexOf(b); });
+    std::vector<PictureBox*> wanted;
+    wanted.reserve(m_frames.size());
+    std::copy_if(lying.begin(), lying.end(), std::back_inserter(wanted),
+                 [](auto* f) { return !f->isShown(); });
+    std::copy_if(m_frames.begin(), m_frames.end(), std::back_inserter(wanted),
+                 [](auto* f) { return f->isShown(); });
+    const auto first = std::mismatch(lying.begin(), lying.end(), wanted.begin()).second;
+    std::for_each(first, wanted.end(), [this](PictureBox* frame) {
+        if (frame->isShown())
+            toTop(frame);
+    });
+    for (PictureBox* frame : m_frames) {
+        if (frame->updatesEnabled() != frame->isShown())
+            frame->setUpdatesEnabled(frame->isShown());
     }
-    for (std::size_t i = first; i < m_wanted.size(); ++i) {
-        PictureBox* frame = m_wanted[i];
-        if (!frame->isShown())
-            continue;
-        // Qt takes a widget that changes its place in the stack for a change of the whole window
-        // at that place. With the frame's updates off it does not; turning them on again asks
-        // for a repaint of the frame's square alone.
+}
+
+void FanStack::toTop(PictureBox* frame) {
+    // Qt takes a widget that changes its place in the stack for a change of the whole window at
+    // that place. With the frame's updates off it does not; turning them on again asks for a
+    // repaint of the frame's square alone.
+    if (frame->updatesEnabled())
         frame->setUpdatesEnabled(false);
-        if (above != nullptr)
-            frame->stackUnder(above);
-        else
-            frame->raise();
-        frame->setUpdatesEnabled(true);
-    }
-    std::swap(m_order, m_wanted);
+    if (m_above != nullptr)
+        frame->stackUnder(m_above);
+    else
+        frame->raise(); // nothing of another kind lies over the stack
+    frame->setUpdatesEnabled(true);
 }
 
 void stackFanFrames(TForm1& form) {

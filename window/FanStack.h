@@ -3,7 +3,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <cstddef>
 #include <vector>
+
+class QWidget;
 
 namespace aeris {
 
@@ -19,18 +23,32 @@ class TForm1;
 // widget at its place; with nothing above it, Qt repaints the opaque frame on its own. Only
 // shown frames are moved, with their updates off while they move, so that a move costs no more
 // than the repaint of the frame's own square, which a newly shown frame needs anyway.
+//
+// A step of the animation, one frame hidden and the next one shown, moves the newly shown frame
+// to the top at once. Any other change, such as a frame shown while a later-made one is still
+// shown, as when the animation starts again from the first frame before it hides the last,
+// puts the whole stack in order once the handler that made the changes has returned, before
+// Qt repaints: the steps in between are never seen, and a frame shown for a moment is not moved
+// twice.
 class FanStack : public QObject {
     Q_OBJECT
 public:
-    // framesInCreationOrder: siblings, first made first.
+    // framesInCreationOrder: siblings, first made first. Widgets of other kinds that lie over
+    // the frames' place when the stack is made stay over them.
     FanStack(std::vector<PictureBox*> framesInCreationOrder, QObject* parent);
+    ~FanStack() override;
 
 private:
-    void restack();
+    void shownChanged(std::size_t index, bool shown);
+    void putInOrder();
+    void toTop(PictureBox* frame);
 
     std::vector<PictureBox*> m_frames; // in creation order
-    std::vector<PictureBox*> m_order;  // as they lie now, bottom up; only this stack moves them
-    std::vector<PictureBox*> m_wanted; // kept to spare an allocation at every change
+    // The lowest sibling over the stack's place that is not one of its frames, found once: the
+    // window's layout is fixed. Null when nothing lies over the stack.
+    QPointer<QWidget> m_above;
+    bool m_orderPending{false};
+    std::vector<QPointer<PictureBox>> m_observed; // the frames that call it, while they live
 };
 
 // Puts the window's two fans, Image4 to Image9 and Image3, Image10 to Image14, each into a stack

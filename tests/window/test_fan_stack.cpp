@@ -109,6 +109,22 @@ TEST_F(FanStackTest, shown_frames_keep_their_creation_order_and_hiding_all_shows
     EXPECT_EQ(seen(), kGround);
 }
 
+// Changes between two repaints are put in order once; a frame hidden and shown again in the
+// meantime, which the stack need not move, must go on repainting itself when it changes.
+TEST_F(FanStackTest, a_frame_hidden_and_shown_again_between_repaints_still_repaints_itself) {
+    makeStack();
+    m_frames[5]->setShown(false);
+    test::flushRepaints();
+    m_frames[4]->setShown(false);
+    m_frames[4]->setShown(true);
+    test::flushRepaints();
+    EXPECT_EQ(seen(), kFrameColours[4]);
+    m_frames[4]->setPicture(solid(Qt::white));
+    test::flushRepaints();
+    EXPECT_EQ(seen(), QColor(Qt::white));
+    EXPECT_TRUE(noHiddenFrameAboveAShownOne());
+}
+
 // The point of the stack: once one frame is shown, each step repaints just the new frame, on
 // its own; neither the hidden frames nor the window beneath take a paint event.
 TEST_F(FanStackTest, each_step_repaints_only_the_newly_shown_frame) {

@@ -28,7 +28,8 @@ void PictureBox::setShown(bool shown) {
     // A picture that is not shown lets the mouse reach whatever lies beneath it.
     setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
     update();
-    emit shownChanged(shown);
+    if (m_shownObserver)
+        m_shownObserver(shown);
 }
 
 void PictureBox::setBackdrop(const QColor& colour) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 namespace aeris {
 
@@ -29,8 +30,11 @@ public:
     QColor backdrop() const { return m_backdrop; }
     void setBackdrop(const QColor& colour);
 
-signals:
-    void shownChanged(bool shown);
+    // Called at once when the picture is shown or hidden, after it has asked for its repaint:
+    // one observer, such as the stack of pictures it belongs to. A plain call rather than a
+    // signal, because an animation step makes four of them.
+    using ShownObserver = std::function<void(bool shown)>;
+    void setShownObserver(ShownObserver observer) { m_shownObserver = std::move(observer); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +45,7 @@ private:
 
     QPixmap m_picture;
     QColor m_backdrop;
+    ShownObserver m_shownObserver;
     bool m_shown{true};
 };
 
