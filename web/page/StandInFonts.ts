@@ -12,8 +12,9 @@ export interface FontSpec {
 }
 
 // The fonts built into the page, standing in for the layout's families at the same pixel heights.
-export const kSansFamily = "Liberation Sans";
-export const kComicFamily = "Comic Neue";
+// Cut-down Liberation Sans and Comic Neue, renamed as their licence asks of a modified font.
+export const kSansFamily = "Aeris Sans";
+export const kComicFamily = "Aeris Comic";
 
 // The CSS font for a stored one. A negative height asks for the character height without the
 // internal leading, which is what a CSS pixel size means; a positive one includes the leading, so

@@ -10,7 +10,8 @@
 //   --comic <otf> --icon aeris400.ico --work <dir> --out aeris400.html
 import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
-import { basename, join } from "node:path";
+import { basename, dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 
 function options(argv) {
@@ -45,6 +46,15 @@ function svgTexts(svg) {
   return [...svg.matchAll(/<text[^>]*>([^<]*)</g)].map((m) => m[1]);
 }
 
+// Cut down, the fonts are Modified Versions under the SIL Open Font License: they keep their
+// copyright and licence records but go by names of our own, free of any reserved font name. The
+// page's script and style sheet name the same families (StandInFonts.ts, page.css).
+const kFonts = {
+  sans: { original: "Liberation Sans", family: "Aeris Sans", weight: "400" },
+  comic: { original: "Comic Neue", family: "Aeris Comic", weight: "700" },
+};
+const renameFont = join(dirname(fileURLToPath(import.meta.url)), "rename-font.py");
+
 function subsetFont(font, characters, work, name) {
   const textFile = join(work, `${name}.txt`);
   const output = join(work, `${name}.woff2`);
@@ -57,9 +67,11 @@ function subsetFont(font, characters, work, name) {
     "--layout-features=kern",
     "--desubroutinize",
     "--no-hinting",
-    "--name-IDs=1,2",
+    // Copyright, names, version, licence text and licence address.
+    "--name-IDs=0,1,2,3,4,5,6,13,14,16,17",
     "--drop-tables+=FFTM",
   ]);
+  execFileSync(renameFont, [output, kFonts[name].original, kFonts[name].family]);
   return readFileSync(output);
 }
 
@@ -79,10 +91,18 @@ function pictureSize(name, bytes) {
 const typeOf = (name) => (name.endsWith(".jpg") ? "image/jpeg" : name.endsWith(".bmp") ? "image/bmp" : "image/svg+xml");
 
 // A drawing used as a picture's larger rendering gets the page's fonts inside it (a picture cannot
-// reach the page's own) and the white ground that the generator renders it on.
+// reach the page's own), under their names on the page, and the white ground that the generator
+// renders it on.
 function standalone(svg, fontFaces) {
   const open = svg.indexOf(">", svg.indexOf("<svg")) + 1;
-  return `${svg.slice(0, open)}<style>${fontFaces}</style><rect width="100%" height="100%" fill="#fff"/>${textStrokesAsOnDesktop(svg.slice(open))}`;
+  return `${svg.slice(0, open)}<style>${fontFaces}</style><rect width="100%" height="100%" fill="#fff"/>${textStrokesAsOnDesktop(withPageFamilies(svg.slice(open)))}`;
+}
+
+function withPageFamilies(svg) {
+  return Object.values(kFonts).reduce(
+    (text, font) => text.replaceAll(`font-family="${font.original}"`, `font-family="${font.family}"`),
+    svg,
+  );
 }
 
 // The desktop renders the drawing with Qt Svg, which widens the stems of stroked text by about a
@@ -114,8 +134,8 @@ function main() {
   const sans = subsetFont(o.sans, characters, o.work, "sans");
   const comic = subsetFont(o.comic, characters, o.work, "comic");
   const fontFaces =
-    `@font-face{font-family:"Liberation Sans";font-weight:400;src:url(${dataUri("font/woff2", sans)}) format("woff2")}` +
-    `@font-face{font-family:"Comic Neue";font-weight:700;src:url(${dataUri("font/woff2", comic)}) format("woff2")}`;
+    `@font-face{font-family:"${kFonts.sans.family}";font-weight:${kFonts.sans.weight};src:url(${dataUri("font/woff2", sans)}) format("woff2")}` +
+    `@font-face{font-family:"${kFonts.comic.family}";font-weight:${kFonts.comic.weight};src:url(${dataUri("font/woff2", comic)}) format("woff2")}`;
 
   const pictures = [];
   for (const name of readdirSync(o.artwork).sort()) {
@@ -135,8 +155,8 @@ function main() {
   photo.x1 = "";
   photo.earlyImage = "aeris-photo";
   const fonts = [
-    { family: "Liberation Sans", weight: "400", data: base64(sans) },
-    { family: "Comic Neue", weight: "700", data: base64(comic) },
+    { family: kFonts.sans.family, weight: kFonts.sans.weight, data: base64(sans) },
+    { family: kFonts.comic.family, weight: kFonts.comic.weight, data: base64(comic) },
   ];
   const assets = JSON.stringify({ wasm: base64(wasm), pictures, fonts }).replace(/</g, "\\u003c");
 
