@@ -15,7 +15,7 @@ QString fanFramePath(bool rightFan, int frameIndex) {
         return {};
     }
     const auto index = static_cast<std::size_t>(frameIndex);
-    return picturePath(rightFan ? kRightFanFrames[index] : kLeftFanFrames[index]);
+    return picturePath(rightFan ? kRightFanFrameFiles[index] : kLeftFanFrameFiles[index]);
 }
 
 namespace {

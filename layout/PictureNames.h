@@ -14,11 +14,11 @@ inline constexpr char kIconPicture[] = "aeris400.ico";
 // Six frames per fan make one quarter turn of the rotor. Frame k of the right fan is turned
 // clockwise from frame 0, that of the left fan counter-clockwise.
 inline constexpr int kFanFrameCount = 6;
-inline constexpr std::array<const char*, kFanFrameCount> kRightFanFrames{
+inline constexpr std::array<const char*, kFanFrameCount> kRightFanFrameFiles{
     "fan_right_0.bmp", "fan_right_1.bmp", "fan_right_2.bmp",
     "fan_right_3.bmp", "fan_right_4.bmp", "fan_right_5.bmp"};
-inline constexpr std::array<const char*, kFanFrameCount> kLeftFanFrames{"fan_left_0.bmp", "fan_left_1.bmp",
-                                                                        "fan_left_2.bmp", "fan_left_3.bmp",
-                                                                        "fan_left_4.bmp", "fan_left_5.bmp"};
+inline constexpr std::array<const char*, kFanFrameCount> kLeftFanFrameFiles{
+    "fan_left_0.bmp", "fan_left_1.bmp", "fan_left_2.bmp",
+    "fan_left_3.bmp", "fan_left_4.bmp", "fan_left_5.bmp"};
 
 } // namespace aeris

@@ -111,8 +111,8 @@ int main(int argc, char** argv) {
         const auto frame = static_cast<std::size_t>(k);
         for (const int scale : {1, 2}) {
             const MonoFrame right = drawRightFanFrame(aeris::rotor::kFrameAngles[k], scale);
-            if (!writeFile(out, renderingName(aeris::kRightFanFrames[frame], scale), bmpFile(right)) ||
-                !writeFile(out, renderingName(aeris::kLeftFanFrames[frame], scale),
+            if (!writeFile(out, renderingName(aeris::kRightFanFrameFiles[frame], scale), bmpFile(right)) ||
+                !writeFile(out, renderingName(aeris::kLeftFanFrameFiles[frame], scale),
                            bmpFile(mirrored(right)))) {
                 return 1;
             }
