@@ -148,19 +148,19 @@ std::optional<Place> placeOf(WidgetId id) {
 }
 
 const PictureRow& pictureRow(WidgetId id) {
-    return kLayout[indexOf(id)].picture.value();
+    return std::get<PictureRow>(kLayout[indexOf(id)].kind);
 }
 const LedRow& ledRow(WidgetId id) {
-    return kLayout[indexOf(id)].led.value();
+    return std::get<LedRow>(kLayout[indexOf(id)].kind);
 }
 const LabelRow& labelRow(WidgetId id) {
-    return kLayout[indexOf(id)].label.value();
+    return std::get<LabelRow>(kLayout[indexOf(id)].kind);
 }
 const SliderRow& sliderRow(WidgetId id) {
-    return kLayout[indexOf(id)].slider.value();
+    return std::get<SliderRow>(kLayout[indexOf(id)].kind);
 }
 const TimerRow& timerRow(WidgetId id) {
-    return kLayout[indexOf(id)].timer.value();
+    return std::get<TimerRow>(kLayout[indexOf(id)].kind);
 }
 
 } // namespace aeris

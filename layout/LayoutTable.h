@@ -6,6 +6,9 @@
 
 #include <optional>
 #include <span>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 namespace aeris {
 
@@ -14,41 +17,41 @@ struct Place {
     int left, top, width, height;
 };
 
-// One component of the layout table: the row of its kind, and nothing for the other kinds.
+// One component of the layout table: the row of exactly one kind. Code that treats the kinds
+// apart visits the row once, with one overload per kind, so a kind left out does not compile.
 struct ComponentRow {
-    constexpr ComponentRow(const PictureRow& row) : picture(row) {}
-    constexpr ComponentRow(const LedRow& row) : led(row) {}
-    constexpr ComponentRow(const LabelRow& row) : label(row) {}
-    constexpr ComponentRow(const SliderRow& row) : slider(row) {}
-    constexpr ComponentRow(const TimerRow& row) : timer(row) {}
+    using Kinds = std::variant<PictureRow, LedRow, LabelRow, SliderRow, TimerRow>;
+
+    template <typename Row>
+    requires std::is_constructible_v<Kinds, const Row&>
+    constexpr ComponentRow(const Row& row) : kind(row) {}
+
+    template <typename Visitor> constexpr decltype(auto) visit(Visitor&& visitor) const {
+        return std::visit(std::forward<Visitor>(visitor), kind);
+    }
 
     constexpr WidgetId name() const {
-        return picture  ? picture->name
-               : led    ? led->name
-               : label  ? label->name
-               : slider ? slider->name
-                        : timer->name;
+        return visit([](const auto& row) { return row.name; });
     }
 
     // A timer has no place on screen.
     constexpr std::optional<Place> place() const {
-        if (picture)
-            return Place{picture->left, picture->top, picture->width, picture->height};
-        if (led)
-            return Place{led->left, led->top, led->width, led->height};
-        if (label)
-            return Place{label->left, label->top, label->width, label->height};
-        if (slider)
-            return Place{slider->left, slider->top, slider->width, slider->height};
-        return std::nullopt;
+        return visit([](const auto& row) -> std::optional<Place> {
+            if constexpr (requires { row.left; })
+                return Place{row.left, row.top, row.width, row.height};
+            else
+                return std::nullopt;
+        });
     }
 
-    std::optional<PictureRow> picture;
-    std::optional<LedRow> led;
-    std::optional<LabelRow> label;
-    std::optional<SliderRow> slider;
-    std::optional<TimerRow> timer;
+    // The row, when the component is of that kind.
+    template <typename Row> constexpr const Row* as() const { return std::get_if<Row>(&kind); }
+
+    Kinds kind;
 };
+
+// One overload per kind, for visiting a row: row.visit(Overloaded{[](const LedRow&) {...}, ...}).
+template <typename... Fs> struct Overloaded : Fs... { using Fs::operator()...; };
 
 const FormRow& formRow();
 

@@ -50,8 +50,8 @@ QString componentName(WidgetId id) {
 QStringList picturesOfLayout() {
     QStringList paths;
     for (const ComponentRow& row : layoutTable()) {
-        if (row.picture)
-            paths.append(picturePath(row.picture->picture));
+        if (const auto* picture = row.as<PictureRow>())
+            paths.append(picturePath(picture->picture));
     }
     return paths;
 }
@@ -59,8 +59,8 @@ QStringList picturesOfLayout() {
 std::vector<FontSpec> fontsOfLayout() {
     std::vector<FontSpec> fonts;
     for (const ComponentRow& row : layoutTable()) {
-        if (row.label && row.label->font)
-            fonts.push_back(*row.label->font);
+        if (const auto* label = row.as<LabelRow>(); label && label->font)
+            fonts.push_back(*label->font);
     }
     fonts.push_back(formRow().font);
     return fonts;
@@ -113,16 +113,11 @@ TForm1::~TForm1() = default;
 void TForm1::build(PicturePrefetch& pictures) {
     std::map<int, TrackBar*> tabOrder;
     for (const ComponentRow& row : layoutTable()) {
-        if (row.picture)
-            add(*row.picture, pictures);
-        else if (row.led)
-            add(*row.led);
-        else if (row.label)
-            add(*row.label);
-        else if (row.slider)
-            tabOrder[row.slider->tabOrder] = add(*row.slider);
-        else if (row.timer)
-            add(*row.timer);
+        row.visit(Overloaded{
+            [&](const PictureRow& picture) { add(picture, pictures); },
+            [&](const SliderRow& slider) { tabOrder[slider.tabOrder] = add(slider); },
+            [&](const auto& other) { add(other); },
+        });
     }
     // Only the sliders take the focus; Tab and Shift+Tab move between them in their order.
     for (auto it = tabOrder.begin(); it != tabOrder.end() && std::next(it) != tabOrder.end(); ++it)
@@ -211,30 +206,30 @@ void TForm1::deliver(Handler handler) {
  *  WIDGET OPERATIONS
  *********************/
 
-void TForm1::setCaption(WidgetId id, std::string_view utf8Text) {
-    label(id)->setCaption(QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
+void FormWidgets::setCaption(WidgetId id, std::string_view utf8Text) {
+    m_form.label(id)->setCaption(QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
 }
 
-void TForm1::setFontColor(WidgetId id, TColor c) {
-    label(id)->setFontColor(c);
+void FormWidgets::setFontColor(WidgetId id, TColor c) {
+    m_form.label(id)->setFontColor(c);
 }
-void TForm1::setLedColorOn(WidgetId id, TColor c) {
-    led(id)->setColorOn(c);
+void FormWidgets::setLedColorOn(WidgetId id, TColor c) {
+    m_form.led(id)->setColorOn(c);
 }
-void TForm1::setLedColorOff(WidgetId id, TColor c) {
-    led(id)->setColorOff(c);
+void FormWidgets::setLedColorOff(WidgetId id, TColor c) {
+    m_form.led(id)->setColorOff(c);
 }
-void TForm1::setChecked(WidgetId id, bool checked) {
-    led(id)->setChecked(checked);
+void FormWidgets::setChecked(WidgetId id, bool checked) {
+    m_form.led(id)->setChecked(checked);
 }
-void TForm1::setVisible(WidgetId id, bool visible) {
-    picture(id)->setShown(visible);
+void FormWidgets::setVisible(WidgetId id, bool visible) {
+    m_form.picture(id)->setShown(visible);
 }
-void TForm1::setInterval(WidgetId id, std::uint32_t ms) {
-    timer(id)->setInterval(ms);
+void FormWidgets::setInterval(WidgetId id, std::uint32_t ms) {
+    m_form.timer(id)->setInterval(ms);
 }
-int TForm1::position(WidgetId id) {
-    return slider(id)->position();
+int FormWidgets::position(WidgetId id) {
+    return m_form.slider(id)->position();
 }
 
 LedIndicator* TForm1::led(WidgetId id) const {

@@ -21,15 +21,12 @@ class PicturePrefetch;
 class TextLabel;
 class TrackBar;
 
-// The one window. It builds itself from the layout table, runs FormCreate, carries out the
-// simulation's widget operations on its widgets and delivers their events to the handlers.
-class TForm1 : public QWidget, public WidgetOps {
-    Q_OBJECT
+class TForm1;
+
+// Carries out the simulation's eight widget operations on the window's widgets.
+class FormWidgets : public WidgetOps {
 public:
-    // taskBarTitle names the program where the window caption does not: in error boxes and
-    // as the icon title of the window.
-    explicit TForm1(const QString& taskBarTitle, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit FormWidgets(const TForm1& form) : m_form(form) {}
 
     void setCaption(WidgetId label, std::string_view utf8Text) override;
     void setFontColor(WidgetId label, TColor colour) override;
@@ -37,9 +34,22 @@ public:
     void setLedColorOff(WidgetId led, TColor colour) override;
     void setChecked(WidgetId led, bool checked) override;
     void setVisible(WidgetId picture, bool visible) override;
-    using QWidget::setVisible;
     void setInterval(WidgetId timer, std::uint32_t milliseconds) override;
     int position(WidgetId slider) override;
+
+private:
+    const TForm1& m_form;
+};
+
+// The one window. It builds itself from the layout table, runs FormCreate, has the simulation's
+// widget operations carried out on its widgets and delivers their events to the handlers.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // taskBarTitle names the program where the window caption does not: in error boxes and
+    // as the icon title of the window.
+    explicit TForm1(const QString& taskBarTitle, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Shows the window with its outer frame at the stored place and size.
     void showAtStoredPlace();
@@ -72,7 +82,8 @@ private:
     void fitFrameToStoredSize();
 
     QString m_taskBarTitle;
-    Simulation m_simulation{*this};
+    FormWidgets m_widgets{*this};
+    Simulation m_simulation{m_widgets};
     QScrollArea* m_scroll{nullptr};
     QWidget* m_client{nullptr};
     std::array<QObject*, kWidgetCount> m_components{};

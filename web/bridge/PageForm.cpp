@@ -54,15 +54,16 @@ void connect(WidgetId id, const char* event, Handler handler) {
 
 // Each event goes to exactly one handler. A timer starts counting when it is connected.
 void connectEvents(const ComponentRow& row) {
-    if (row.led) {
-        connect(row.led->name, "OnClick", row.led->onClick);
-        connect(row.led->name, "OnMouseDown", row.led->onMouseDown);
-        connect(row.led->name, "OnMouseUp", row.led->onMouseUp);
-    } else if (row.slider) {
-        connect(row.slider->name, "OnChange", row.slider->onChange);
-    } else if (row.timer) {
-        connect(row.timer->name, "OnTimer", row.timer->onTimer);
-    }
+    row.visit(Overloaded{
+        [](const LedRow& led) {
+            connect(led.name, "OnClick", led.onClick);
+            connect(led.name, "OnMouseDown", led.onMouseDown);
+            connect(led.name, "OnMouseUp", led.onMouseUp);
+        },
+        [](const SliderRow& slider) { connect(slider.name, "OnChange", slider.onChange); },
+        [](const TimerRow& timer) { connect(timer.name, "OnTimer", timer.onTimer); },
+        [](const auto&) {},
+    });
 }
 
 } // namespace

@@ -106,15 +106,13 @@ std::string pageRow(const FormRow& row) {
 }
 
 std::string pageRow(const ComponentRow& row) {
-    if (row.picture)
-        return pictureRow(*row.picture);
-    if (row.led)
-        return ledRow(*row.led);
-    if (row.label)
-        return labelRow(*row.label);
-    if (row.slider)
-        return sliderRow(*row.slider);
-    return timerRow(*row.timer);
+    return row.visit(Overloaded{
+        [](const PictureRow& picture) { return pictureRow(picture); },
+        [](const LedRow& led) { return ledRow(led); },
+        [](const LabelRow& label) { return labelRow(label); },
+        [](const SliderRow& slider) { return sliderRow(slider); },
+        [](const TimerRow& timer) { return timerRow(timer); },
+    });
 }
 
 } // namespace aeris
