@@ -19,6 +19,7 @@
 
 virtual_display_pids=() # the processes started here, oldest first
 virtual_display_dir=    # their scratch folder (mktemp), removed by stop_virtual_display
+virtual_display_wm_pid= # the window manager among them, while one runs
 
 # start_virtual_display [--window-manager] [--screen WxHxDEPTH]: exports DISPLAY for the program
 # (on the X platform, whatever the caller's QT_QPA_PLATFORM or Wayland display) and a private
@@ -43,11 +44,30 @@ start_virtual_display() {
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
   ((window_manager)) || return 0
+  start_window_manager
+}
+
+# start_window_manager: starts a window manager on the display of start_virtual_display, for a
+# caller that runs some programs without one first; stop_window_manager ends it again (and
+# stop_virtual_display ends it with the rest).
+start_window_manager() {
   openbox --sm-disable >"$virtual_display_dir/openbox.log" 2>&1 &
+  virtual_display_wm_pid=$!
   virtual_display_pids+=($!)
   # A window manager that conforms to the desktop conventions names its check window on the root
   # window once it manages the screen; a program started before that opens unframed.
   _virtual_display_wait "the window manager" "$!" "$virtual_display_dir/openbox.log" _virtual_display_has_wm
+}
+
+stop_window_manager() {
+  [ -n "$virtual_display_wm_pid" ] || return 0
+  stop_program "$virtual_display_wm_pid"
+  local kept=() pid
+  for pid in "${virtual_display_pids[@]}"; do
+    [ "$pid" = "$virtual_display_wm_pid" ] || kept+=("$pid")
+  done
+  virtual_display_pids=("${kept[@]}")
+  virtual_display_wm_pid=
 }
 
 # start_wayland_display [--xwayland] [--nested] [--screen WxH]: starts weston, and returns once
@@ -107,6 +127,7 @@ stop_virtual_display() {
     stop_program "${virtual_display_pids[i]}"
   done
   virtual_display_pids=()
+  virtual_display_wm_pid=
   [ -z "$virtual_display_dir" ] || rm -rf "$virtual_display_dir"
   virtual_display_dir=
 }
