@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/Accessibility.h"
 
-#include "simulation/Simulation.h"
+#include "widgets/Accessibility.h"
 #include "window/Form1.h"
 #include "window/kinds/LedIndicator.h"
 #include "window/kinds/TextLabel.h"
@@ -12,60 +12,18 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPointer>
-#include <cstdlib>
 #include <functional>
 
 namespace aeris {
 
 namespace {
 
-// Names are English; the values are what the window shows, so the readings stay in German.
-struct Description {
-    WidgetId id;
-    const char* name;
-    const char* description;
-};
-
-constexpr Description kDescriptions[] = {
-    {WidgetId::TrackBar1, "CO2 concentration",
-     "Sets the simulated CO2 concentration in ppm, from 500 at the bottom to 2000 at the top, in steps "
-     "of 15."},
-    {WidgetId::TrackBar2, "Relative humidity",
-     "Sets the simulated relative humidity in percent, from 50 at the bottom to 80 at the top, in steps "
-     "of 1."},
-    {WidgetId::AbLED5, "Ventilation stage",
-     "Button of the wall switch: each press steps to the next of three ventilation stages."},
-    {WidgetId::Label1, "CO2 at the sensor", "Small reading on the sensor: the simulated CO2 concentration."},
-    {WidgetId::Label3, "CO2 in ppm",
-     "Large reading of the simulated CO2 concentration; its colour shows the demand: green low, orange "
-     "medium, red high."},
-    {WidgetId::Label5, "Humidity at the probe",
-     "Small reading at the probe: the simulated relative humidity."},
-    {WidgetId::Label6, "Humidity reading",
-     "Large reading of the simulated relative humidity; its colour shows the demand: green low, orange "
-     "medium, red high."},
-    {WidgetId::Label12, "Fan speed",
-     "The pace at which the controller turns the fans, set by the highest demand: low, medium or high."},
-};
-
-// What a slider's position stands for. A screen reader says the value, not the position, so that
-// higher is more whichever way the thumb goes.
-struct SliderMeaning {
-    WidgetId id;
-    std::int32_t (*valueAt)(int position);
-};
-
-constexpr SliderMeaning kSliderMeanings[] = {
-    {WidgetId::TrackBar1, &co2FromPosition},
-    {WidgetId::TrackBar2, &humidityFromPosition},
-};
-
 // A slider whose value is the quantity it sets; setting the value moves it to the nearest position
 // as a key press would, so the handlers hear of it.
 class SliderInterface : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    SliderInterface(TrackBar* slider, std::int32_t (*valueAt)(int))
-        : QAccessibleWidget(slider, QAccessible::Slider), m_valueAt(valueAt) {}
+    SliderInterface(TrackBar* slider, WidgetId id)
+        : QAccessibleWidget(slider, QAccessible::Slider), m_id(id) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ValueInterface)
@@ -75,35 +33,26 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return QString::number(m_valueAt(slider()->position()));
+            return QString::number(accessibleValue(m_id, slider()->position()));
         return QAccessibleWidget::text(t);
     }
 
-    QVariant currentValue() const override { return m_valueAt(slider()->position()); }
-    QVariant minimumValue() const override {
-        return std::min(m_valueAt(slider()->minimum()), m_valueAt(slider()->maximum()));
-    }
-    QVariant maximumValue() const override {
-        return std::max(m_valueAt(slider()->minimum()), m_valueAt(slider()->maximum()));
-    }
-    QVariant minimumStepSize() const override {
-        return std::abs(m_valueAt(slider()->lineSize()) - m_valueAt(0));
-    }
+    QVariant currentValue() const override { return accessibleValue(m_id, slider()->position()); }
+    QVariant minimumValue() const override { return range().minimum; }
+    QVariant maximumValue() const override { return range().maximum; }
+    QVariant minimumStepSize() const override { return range().step; }
 
     void setCurrentValue(const QVariant& value) override {
-        const int wanted = value.toInt();
-        int nearest = slider()->minimum();
-        for (int position = slider()->minimum(); position <= slider()->maximum(); ++position) {
-            if (std::abs(m_valueAt(position) - wanted) < std::abs(m_valueAt(nearest) - wanted))
-                nearest = position;
-        }
-        slider()->step(nearest);
+        slider()->step(positionForValue(m_id, value.toInt(), slider()->minimum(), slider()->maximum()));
     }
 
 private:
     TrackBar* slider() const { return static_cast<TrackBar*>(object()); }
+    AccessibleRange range() const {
+        return accessibleRange(m_id, slider()->minimum(), slider()->maximum(), slider()->lineSize());
+    }
 
-    std::int32_t (*m_valueAt)(int);
+    WidgetId m_id;
 };
 
 // A label: static text whose text is its caption, read anew at every question, and its name
@@ -189,7 +138,8 @@ public:
             return m_valueText ? m_valueText() : QString();
         const QString text = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && m_valueText)
-            return QStringLiteral("%1, %2").arg(text, m_valueText());
+            return QString::fromStdString(
+                nameWithValue(text.toUtf8().constData(), m_valueText().toStdString()));
         return text;
     }
 
@@ -220,17 +170,17 @@ void registerInterface(QAccessibleInterface* iface) {
 }
 
 // The stage is the number of lit lamps on the pictured wall switch.
-QString stageText(const QList<QPointer<LedIndicator>>& lamps) {
-    qsizetype lit = 0;
+QString stageTextOf(const QList<QPointer<LedIndicator>>& lamps) {
+    int lit = 0;
     for (const QPointer<LedIndicator>& lamp : lamps)
         lit += lamp && lamp->isChecked() ? 1 : 0;
-    return lit == 0 ? QStringLiteral("no stage chosen yet") : QStringLiteral("stage %1 of 3").arg(lit);
+    return QString::fromStdString(stageText(lit));
 }
 
 } // namespace
 
 void describeForScreenReaders(TForm1& form) {
-    for (const Description& d : kDescriptions) {
+    for (const AccessibleDescription& d : accessibleDescriptions()) {
         auto* widget = qobject_cast<QWidget*>(form.component(d.id));
         widget->setAccessibleName(QString::fromUtf8(d.name));
         widget->setAccessibleDescription(QString::fromUtf8(d.description));
@@ -239,17 +189,20 @@ void describeForScreenReaders(TForm1& form) {
     QWidget* client = form.clientArea();
     for (TextLabel* label : client->findChildren<TextLabel*>())
         registerInterface(new LabelInterface(label));
-    for (const SliderMeaning& s : kSliderMeanings)
-        registerInterface(new SliderInterface(form.slider(s.id), s.valueAt));
+    for (const AccessibleDescription& d : accessibleDescriptions()) {
+        if (d.role == AccessibleRole::Slider)
+            registerInterface(new SliderInterface(form.slider(d.id), d.id));
+    }
 
     LedIndicator* stageButton = form.led(WidgetId::AbLED5);
-    const QList<QPointer<LedIndicator>> lamps{form.led(WidgetId::AbLED2), form.led(WidgetId::AbLED3),
-                                              form.led(WidgetId::AbLED4)};
+    QList<QPointer<LedIndicator>> lamps;
+    for (const WidgetId lamp : stageLamps())
+        lamps.append(form.led(lamp));
     for (LedIndicator* led : client->findChildren<LedIndicator*>()) {
         if (led != stageButton)
             registerInterface(new LedInterface(led));
     }
-    registerInterface(new LedInterface(stageButton, [lamps] { return stageText(lamps); }));
+    registerInterface(new LedInterface(stageButton, [lamps] { return stageTextOf(lamps); }));
     // The click handler steps the stage; this runs after it, being connected after it.
     QObject::connect(stageButton, &LedIndicator::clicked, stageButton, [stageButton] {
         if (!QAccessible::isActive())

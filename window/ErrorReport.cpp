@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "window/ErrorReport.h"
 
+#include "widgets/ErrorText.h"
+
 #include <QMessageBox>
 
 namespace aeris {
 
 void showHandlerError(QWidget* parent, const QString& taskBarTitle, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, taskBarTitle, message + QLatin1Char('.'), QMessageBox::Ok, parent);
+    const QString text = QString::fromStdString(handlerErrorText(message.toStdString()));
+    QMessageBox box(QMessageBox::Critical, taskBarTitle, text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("HandlerErrorBox"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

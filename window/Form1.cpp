@@ -4,6 +4,7 @@
 
 #include "artwork/ArtworkFiles.h"
 #include "artwork/PicturePrefetch.h"
+#include "widgets/TabCycle.h"
 #include "window/Accessibility.h"
 #include "window/ApplySettings.h"
 #include "window/ErrorReport.h"
@@ -23,7 +24,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
-#include <map>
 #include <vector>
 
 namespace aeris {
@@ -111,19 +111,13 @@ TForm1::TForm1(const QString& taskBarTitle, QWidget* parent) : QWidget(parent), 
 TForm1::~TForm1() = default;
 
 void TForm1::build(PicturePrefetch& pictures) {
-    std::map<int, TrackBar*> tabOrder;
     for (const ComponentRow& row : layoutTable()) {
         row.visit(Overloaded{
             [&](const PictureRow& picture) { add(picture, pictures); },
-            [&](const SliderRow& slider) { tabOrder[slider.tabOrder] = add(slider); },
             [&](const auto& other) { add(other); },
         });
     }
-    // Only the sliders take the focus; Tab and Shift+Tab move between them in their order.
-    for (auto it = tabOrder.begin(); it != tabOrder.end() && std::next(it) != tabOrder.end(); ++it)
-        QWidget::setTabOrder(it->second, std::next(it)->second);
-    if (!tabOrder.empty())
-        tabOrder.begin()->second->setFocus(Qt::ActiveWindowFocusReason);
+    slider(nextInTabCycle(std::nullopt, false))->setFocus(Qt::ActiveWindowFocusReason);
 
     for (QObject* component : m_components) {
         if (auto* label = qobject_cast<TextLabel*>(component))
@@ -172,11 +166,10 @@ void TForm1::add(const LabelRow& row) {
     apply(row, *label);
 }
 
-TrackBar* TForm1::add(const SliderRow& row) {
+void TForm1::add(const SliderRow& row) {
     auto* slider = place<TrackBar>(row.name);
     apply(row, *slider);
     connect(slider, &TrackBar::changeReported, this, [this, h = row.onChange] { deliver(h); });
-    return slider;
 }
 
 void TForm1::add(const TimerRow& row) {
@@ -260,6 +253,17 @@ void TForm1::showAtStoredPlace() {
     move(form.left, form.top);
     resize(form.width, form.height);
     show();
+}
+
+// Only the sliders take the focus; Tab and Shift+Tab move it round them in their tab order.
+bool TForm1::focusNextPrevChild(bool next) {
+    std::optional<WidgetId> current;
+    for (const WidgetId id : tabCycle()) {
+        if (slider(id)->hasFocus())
+            current = id;
+    }
+    slider(nextInTabCycle(current, !next))->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool TForm1::event(QEvent* e) {

@@ -67,6 +67,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void build(PicturePrefetch& pictures);
@@ -75,7 +76,7 @@ private:
     void add(const PictureRow& row, PicturePrefetch& pictures);
     void add(const LedRow& row);
     void add(const LabelRow& row);
-    TrackBar* add(const SliderRow& row);
+    void add(const SliderRow& row);
     void add(const TimerRow& row);
     template <typename Widget> Widget* place(WidgetId name);
     void deliver(Handler handler);

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "window/StandInFonts.h"
 
+#include "widgets/StandInFonts.h"
+
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
 #include <QVariant>
-#include <cstring>
 
 namespace aeris {
 
@@ -33,13 +34,10 @@ void registerStandInFonts() {
 }
 
 QFont standInFont(const FontSpec& stored) {
-    const bool comic = std::strcmp(stored.family, "Comic Sans MS") == 0;
-    QFont font(QString::fromLatin1(comic ? kComicFamily : kSansFamily));
-    // A negative height asks for the character height without the internal leading, which is
-    // what a pixel size means to Qt; a positive one includes the leading, so take a little off.
-    const int pixels = stored.height < 0 ? -stored.height : stored.height * 4 / 5;
-    font.setPixelSize(pixels > 0 ? pixels : 1);
-    font.setBold(stored.style == FontStyle::Bold);
+    const StandInFont standIn = standInFor(stored);
+    QFont font(QString::fromLatin1(standIn.face == StandInFace::Comic ? kComicFamily : kSansFamily));
+    font.setPixelSize(standIn.pixelSize);
+    font.setBold(standIn.bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program as a screen reader sees it: on a private session bus with the desktop's accessibility
 # bus (at-spi-bus-launcher) and a private Xvfb with a window manager, read over the bus with the
-# library that screen readers use (pyatspi). The sliders say the CO2 concentration and humidity
+# library that screen readers use (pyatspi). The sliders say the CO2-Konzentration and humidity
 # they set, the readings and the speed caption their text, the stage button its stage; then real
 # input (xdotool) changes them, the changes reach the bus as events, and they read anew.
 #
@@ -45,14 +45,14 @@ $(cat "$work/read.txt")"
 T=$'\t'
 
 reads_as \
-  "slider${T}CO2 concentration${T}value=875 min=500 max=2000 step=15" \
-  "slider${T}Relative humidity${T}value=50 min=50 max=80 step=1" \
-  "label${T}CO2 at the sensor${T}text=875 ppm CO2" \
+  "slider${T}CO2-Konzentration${T}value=875 min=500 max=2000 step=15" \
+  "slider${T}Relative Luftfeuchte${T}value=50 min=50 max=80 step=1" \
+  "label${T}CO2 am Sensor${T}text=875 ppm CO2" \
   "label${T}CO2 in ppm${T}text=875" \
-  "label${T}Humidity at the probe${T}text=50% r.LF." \
-  "label${T}Humidity reading${T}text=50% Rel." \
-  "label${T}Fan speed${T}text=low" \
-  "push button${T}Ventilation stage, stage 1 of 3"
+  "label${T}Luftfeuchte am Fühler${T}text=50% r.LF." \
+  "label${T}Luftfeuchte-Anzeige${T}text=50% Rel." \
+  "label${T}Lüfterdrehzahl${T}text=low" \
+  "push button${T}Lüftungsstufe, Stufe 1 von 3"
 echo "at start: the sliders, readings, speed caption and stage button read as they show"
 
 # Real input while a listener hears the bus: a click on the stage button, the CO2 slider (it has
@@ -74,24 +74,24 @@ heard() { # heard EVENT-TYPE NAME
   grep -qxF "$1${T}$2" "$work/events.txt" || fail "no $1 event for '$2' reached the bus; heard:
 $(sort -u "$work/events.txt")"
 }
-heard "object:property-change:accessible-value" "CO2 concentration"
-heard "object:property-change:accessible-value" "Relative humidity"
-heard "object:property-change:accessible-name" "Ventilation stage, stage 2 of 3"
-for reading in "CO2 at the sensor" "CO2 in ppm" "Humidity at the probe" "Humidity reading" "Fan speed"; do
+heard "object:property-change:accessible-value" "CO2-Konzentration"
+heard "object:property-change:accessible-value" "Relative Luftfeuchte"
+heard "object:property-change:accessible-name" "Lüftungsstufe, Stufe 2 von 3"
+for reading in "CO2 am Sensor" "CO2 in ppm" "Luftfeuchte am Fühler" "Luftfeuchte-Anzeige" "Lüfterdrehzahl"; do
   heard "object:text-changed:insert" "$reading"
 done
 echo "the changes reached the bus as events"
 
 # Stage 2 is the highest demand (890 ppm and 51 % are low): the fans at "medium".
 reads_as \
-  "slider${T}CO2 concentration${T}value=890 min=500 max=2000 step=15" \
-  "slider${T}Relative humidity${T}value=51 min=50 max=80 step=1" \
-  "label${T}CO2 at the sensor${T}text=890 ppm CO2" \
+  "slider${T}CO2-Konzentration${T}value=890 min=500 max=2000 step=15" \
+  "slider${T}Relative Luftfeuchte${T}value=51 min=50 max=80 step=1" \
+  "label${T}CO2 am Sensor${T}text=890 ppm CO2" \
   "label${T}CO2 in ppm${T}text=890" \
-  "label${T}Humidity at the probe${T}text=51% r.LF." \
-  "label${T}Humidity reading${T}text=51% Rel." \
-  "label${T}Fan speed${T}text=medium" \
-  "push button${T}Ventilation stage, stage 2 of 3"
+  "label${T}Luftfeuchte am Fühler${T}text=51% r.LF." \
+  "label${T}Luftfeuchte-Anzeige${T}text=51% Rel." \
+  "label${T}Lüfterdrehzahl${T}text=medium" \
+  "push button${T}Lüftungsstufe, Stufe 2 von 3"
 echo "after input: they read as they show"
 
 kill -TERM "$app_pid"

@@ -125,8 +125,8 @@ TEST_F(Accessibility, pressing_the_stage_button_steps_the_stage_like_a_click) {
     int lit = 0;
     for (WidgetId lamp : {WidgetId::AbLED2, WidgetId::AbLED3, WidgetId::AbLED4})
         lit += form.led(lamp)->isChecked() ? 1 : 0;
-    EXPECT_EQ(button->text(QAccessible::Value), QStringLiteral("stage %1 of 3").arg(lit));
-    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Ventilation stage, stage %1 of 3").arg(lit));
+    EXPECT_EQ(button->text(QAccessible::Value), QStringLiteral("Stufe %1 von 3").arg(lit));
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Lüftungsstufe, Stufe %1 von 3").arg(lit));
     EXPECT_NE(button->text(QAccessible::Value), before);
 }
 
