@@ -4,16 +4,19 @@
 
 #include "simulation/WidgetId.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace aeris {
 
 // What a screen reader hears of the window, the same on both front ends. Names and descriptions
 // are German, as the window's own texts are.
 enum class AccessibleRole { Slider, Button, Reading };
+inline constexpr std::array<std::string_view, 3> kAccessibleRoleNames{"Slider", "Button", "Reading"};
 
 struct AccessibleDescription {
     WidgetId id;

@@ -86,12 +86,12 @@ test("screen readers hear each slider's reading, the live readings and the butto
   assert.deepEqual(await read(), {
     co2: {
       role: "slider",
-      "aria-valuemin": "0",
-      "aria-valuemax": "100",
-      "aria-valuenow": "76",
+      "aria-valuemin": "500",
+      "aria-valuemax": "2000",
+      "aria-valuenow": "860",
       "aria-valuetext": "860 ppm CO2",
     },
-    humidity: { "aria-valuenow": "79", "aria-valuetext": "51% Rel." },
+    humidity: { "aria-valuenow": "51", "aria-valuetext": "51% Rel." },
     live: ["polite", "polite", "polite", "polite", "polite"],
     button: { role: "button" },
   });

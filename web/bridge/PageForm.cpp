@@ -8,12 +8,19 @@
 #include "simulation/Simulation.h"
 #include "web/bridge/PageRows.h"
 #include "web/bridge/PageWidgets.h"
+#include "web/bridge/JsonObject.h"
+#include "widgets/Accessibility.h"
+#include "widgets/ErrorText.h"
+#include "widgets/RowSettings.h"
+#include "widgets/SystemColours.h"
+#include "widgets/TabCycle.h"
 
 #include <emscripten.h>
 
+#include <array>
 #include <exception>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace aeris {
 
@@ -22,48 +29,74 @@ namespace {
 // clang-format off
 EM_JS(void, pageForm, (const char* row), { Module.page.form(UTF8ToString(row)); });
 EM_JS(void, pageCreate, (int id, const char* row), { Module.page.create(id, UTF8ToString(row)); });
-EM_JS(void, pageConnect, (int id, const char* event, int code), {
-    Module.page.connect(id, UTF8ToString(event), code);
-});
+EM_JS(void, pageConnect, (int id, int event), { Module.page.connect(id, event); });
 EM_JS(void, pageBuilt, (), { Module.page.built(); });
 EM_JS(void, pageShow, (), { Module.page.show(); });
-EM_JS(void, pageShowHandlerError, (const char* message), {
-    Module.page.showHandlerError(UTF8ToString(message));
-});
+EM_JS(void, pageShowHandlerError, (const char* text), { Module.page.showHandlerError(UTF8ToString(text)); });
+EM_JS(void, pageDescribe, (const char* descriptions), { Module.page.describe(UTF8ToString(descriptions)); });
 // clang-format on
 
 PageWidgets g_widgets;
 Simulation g_simulation{g_widgets};
-std::vector<Handler> g_handlers; // by the code that the page was given at connecting
+// The handler of each event of each component, by the numbers that the page is given.
+std::array<std::array<Handler, kComponentEventCount>, kWidgetCount> g_handlers{};
 
 // An error that escapes a handler ends that handler; the page shows it and goes on.
 void deliver(Handler handler) {
     try {
         (g_simulation.*handler)();
     } catch (const std::exception& error) {
-        pageShowHandlerError(error.what());
+        pageShowHandlerError(handlerErrorText(error.what()).c_str());
     }
-}
-
-void connect(WidgetId id, const char* event, Handler handler) {
-    if (handler == nullptr)
-        return;
-    g_handlers.push_back(handler);
-    pageConnect(static_cast<int>(indexOf(id)), event, static_cast<int>(g_handlers.size() - 1));
 }
 
 // Each event goes to exactly one handler. A timer starts counting when it is connected.
 void connectEvents(const ComponentRow& row) {
-    row.visit(Overloaded{
-        [](const LedRow& led) {
-            connect(led.name, "OnClick", led.onClick);
-            connect(led.name, "OnMouseDown", led.onMouseDown);
-            connect(led.name, "OnMouseUp", led.onMouseUp);
-        },
-        [](const SliderRow& slider) { connect(slider.name, "OnChange", slider.onChange); },
-        [](const TimerRow& timer) { connect(timer.name, "OnTimer", timer.onTimer); },
-        [](const auto&) {},
+    row.visit([&](const auto& kind) {
+        forEachEvent(kind, [&](ComponentEvent event, Handler handler) {
+            if (handler == nullptr)
+                return;
+            g_handlers[indexOf(row.name())][static_cast<std::size_t>(event)] = handler;
+            pageConnect(static_cast<int>(indexOf(row.name())), static_cast<int>(event));
+        });
     });
+}
+
+// What screen readers hear of the page, as the page applies it: each described widget with its
+// role, name and description; a slider with its value range and the reading that is its value
+// text; the stage button with its lamps and what it says for each number of lit lamps.
+std::string accessibilityJson() {
+    std::string described;
+    for (const AccessibleDescription& d : accessibleDescriptions()) {
+        JsonObject o;
+        o.add("id", static_cast<int>(indexOf(d.id)));
+        o.add("role", kAccessibleRoleNames[static_cast<std::size_t>(d.role)]);
+        o.add("name", d.name);
+        o.add("description", d.description);
+        if (d.role == AccessibleRole::Slider) {
+            // The layout stores no line size: the slider's is its kind's, one position.
+            const SliderRow& row = sliderRow(d.id);
+            const AccessibleRange range = accessibleRange(d.id, row.min.value_or(0), row.max, 1);
+            o.add("valueText", static_cast<int>(indexOf(valueTextLabel(d.id))));
+            o.add("minimum", range.minimum);
+            o.add("maximum", range.maximum);
+            o.add("step", range.step);
+        }
+        if (d.role == AccessibleRole::Button) {
+            std::string lamps, names, values;
+            for (const WidgetId lamp : stageLamps())
+                lamps += (lamps.empty() ? "" : ",") + std::to_string(indexOf(lamp));
+            for (int lit = 0; lit <= static_cast<int>(stageLamps().size()); ++lit) {
+                names += (names.empty() ? "\"" : ",\"") + nameWithValue(d.name, stageText(lit)) + "\"";
+                values += (values.empty() ? "\"" : ",\"") + stageText(lit) + "\"";
+            }
+            o.addObject("lamps", "[" + lamps + "]");
+            o.addObject("names", "[" + names + "]");
+            o.addObject("values", "[" + values + "]");
+        }
+        described += (described.empty() ? "" : ",") + o.text();
+    }
+    return "[" + described + "]";
 }
 
 } // namespace
@@ -86,9 +119,38 @@ extern "C" EMSCRIPTEN_KEEPALIVE void aeris_build() {
     pageShow();
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void aeris_event(int /*component*/, int code) {
-    if (code >= 0 && static_cast<std::size_t>(code) < g_handlers.size())
-        deliver(g_handlers[static_cast<std::size_t>(code)]);
+// An event of a component, by their numbers; one that nothing is connected to does nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE void aeris_event(int component, int event) {
+    if (component < 0 || static_cast<std::size_t>(component) >= kWidgetCount || event < 0 ||
+        static_cast<std::size_t>(event) >= kComponentEventCount)
+        return;
+    if (const Handler handler =
+            g_handlers[static_cast<std::size_t>(component)][static_cast<std::size_t>(event)])
+        deliver(handler);
+}
+
+// A stored colour as the page draws it, 0xRRGGBB: system colours resolved from the shared table.
+extern "C" EMSCRIPTEN_KEEPALIVE std::uint32_t aeris_rgb(std::uint32_t colour) {
+    const Rgb rgb = resolveRgb(colour);
+    return (std::uint32_t{rgb.red} << 16) | (std::uint32_t{rgb.green} << 8) | rgb.blue;
+}
+
+// The component that Tab (or Shift+Tab) gives the focus to from `component`; -1 for none.
+extern "C" EMSCRIPTEN_KEEPALIVE int aeris_next_focus(int component, int backwards) {
+    std::optional<WidgetId> current;
+    if (component >= 0 && static_cast<std::size_t>(component) < kWidgetCount)
+        current = static_cast<WidgetId>(component);
+    return static_cast<int>(indexOf(nextInTabCycle(current, backwards != 0)));
+}
+
+// The quantity that a slider sets at a position, which is its value for screen readers.
+extern "C" EMSCRIPTEN_KEEPALIVE int aeris_slider_value(int component, int position) {
+    return accessibleValue(static_cast<WidgetId>(component), position);
+}
+
+// Hands the page what screen readers are to hear of it (Form1.describe).
+extern "C" EMSCRIPTEN_KEEPALIVE void aeris_describe() {
+    pageDescribe(accessibilityJson().c_str());
 }
 
 // The simulation's eight integers, in their declared order, for tests that check invariants.

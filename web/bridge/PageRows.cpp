@@ -3,116 +3,62 @@
 #include "web/bridge/PageRows.h"
 
 #include "web/bridge/JsonObject.h"
+#include "widgets/RowSettings.h"
+#include "widgets/StandInFonts.h"
 
 namespace aeris {
 
 namespace {
 
+// A stored font goes to the page as the built-in font that stands in for it, with its colour.
 std::string fontOf(const FontSpec& font) {
-    const auto& [family, height, style, color] = font;
+    const StandInFont standIn = standInFor(font);
     JsonObject o;
-    o.add("family", family);
-    o.add("height", height);
-    o.add("bold", style == FontStyle::Bold);
-    o.add("color", color);
+    o.add("face", kStandInFaceNames[static_cast<std::size_t>(standIn.face)]);
+    o.add("pixelSize", standIn.pixelSize);
+    o.add("bold", standIn.bold);
+    o.add("color", font.color);
     return o.text();
 }
 
-JsonObject placed(const char* kind, WidgetId name, int left, int top, int width, int height) {
+// Writes each setting under its name, in the order in which forEachSetting hands them over: the
+// page applies them in the order of the object's keys.
+struct ToJson {
+    JsonObject& o;
+    template <SettingName N> void operator()(Setting<N> s, Cursor cursor) { o.add(s.name, nameOf(cursor)); }
+    template <SettingName N> void operator()(Setting<N> s, LedMode mode) { o.add(s.name, nameOf(mode)); }
+    template <SettingName N> void operator()(Setting<N> s, const FontSpec& font) {
+        o.addObject(s.name, fontOf(font));
+    }
+    template <SettingName N, typename T> void operator()(Setting<N> s, const T& value) {
+        o.add(s.name, value);
+    }
+};
+
+template <typename Row> std::string placed(const Row& row) {
     JsonObject o;
-    o.add("kind", kind);
-    o.add("name", nameOf(name));
-    o.add("left", left);
-    o.add("top", top);
-    o.add("width", width);
-    o.add("height", height);
-    return o;
-}
-
-// Every function below binds all fields of its row by name, as the desktop's apply functions do:
-// a field added to a row type does not compile here until the page is handed it too. Events are
-// bound but connected by the form, not handed over as settings.
-
-std::string pictureRow(const PictureRow& row) {
-    const auto& [name, left, top, width, height, picture, visible] = row;
-    JsonObject o = placed("Picture", name, left, top, width, height);
-    o.add("picture", picture);
-    o.add("visible", visible);
-    return o.text();
-}
-
-std::string ledRow(const LedRow& row) {
-    const auto& [name, left, top, width, height, cursor, hint, showHint, ledColorOn, ledColorOff, ledWidth,
-                 ledHeight, spacing, checked, statusInt, mode, onClick, onMouseDown, onMouseUp] = row;
-    JsonObject o = placed("Led", name, left, top, width, height);
-    if (cursor)
-        o.add("cursor", *cursor == Cursor::crHandPoint ? "crHandPoint" : "crDefault");
-    o.add("hint", hint);
-    o.add("showHint", showHint);
-    o.add("ledColorOn", ledColorOn);
-    o.add("ledColorOff", ledColorOff);
-    o.add("ledWidth", ledWidth);
-    o.add("ledHeight", ledHeight);
-    o.add("spacing", spacing);
-    o.add("checked", checked);
-    o.add("statusInt", statusInt);
-    o.add("mode", mode == LedMode::mButton ? "mButton" : "mIndicator");
-    return o.text();
-}
-
-std::string labelRow(const LabelRow& row) {
-    const auto& [name, left, top, width, height, autoSize, caption, color, font] = row;
-    JsonObject o = placed("Label", name, left, top, width, height);
-    o.add("autoSize", autoSize);
-    o.add("caption", caption);
-    o.add("color", color);
-    if (font)
-        o.addObject("font", fontOf(*font));
-    return o.text();
-}
-
-std::string sliderRow(const SliderRow& row) {
-    const auto& [name, left, top, width, height, max, min, position, tabOrder, onChange] = row;
-    JsonObject o = placed("Slider", name, left, top, width, height);
-    o.add("max", max);
-    o.add("min", min);
-    o.add("position", position);
-    o.add("tabOrder", tabOrder);
-    return o.text();
-}
-
-std::string timerRow(const TimerRow& row) {
-    const auto& [name, interval, onTimer] = row;
-    JsonObject o;
-    o.add("kind", "Timer");
-    o.add("name", nameOf(name));
-    o.add("interval", interval);
+    o.add("kind", kKindName<Row>);
+    o.add("name", nameOf(row.name));
+    if constexpr (requires { row.left; }) {
+        o.add("left", row.left);
+        o.add("top", row.top);
+        o.add("width", row.width);
+        o.add("height", row.height);
+    }
+    forEachSetting(row, StoredOnly{ToJson{o}});
     return o.text();
 }
 
 } // namespace
 
 std::string pageRow(const FormRow& row) {
-    const auto& [caption, left, top, width, height, color, font, onCreate] = row;
     JsonObject o;
-    o.add("caption", caption);
-    o.add("left", left);
-    o.add("top", top);
-    o.add("width", width);
-    o.add("height", height);
-    o.add("color", color);
-    o.addObject("font", fontOf(font));
+    forEachSetting(row, StoredOnly{ToJson{o}});
     return o.text();
 }
 
 std::string pageRow(const ComponentRow& row) {
-    return row.visit(Overloaded{
-        [](const PictureRow& picture) { return pictureRow(picture); },
-        [](const LedRow& led) { return ledRow(led); },
-        [](const LabelRow& label) { return labelRow(label); },
-        [](const SliderRow& slider) { return sliderRow(slider); },
-        [](const TimerRow& timer) { return timerRow(timer); },
-    });
+    return row.visit([](const auto& kind) { return placed(kind); });
 }
 
 } // namespace aeris

@@ -5,62 +5,84 @@ import { LedIndicator } from "./kinds/LedIndicator";
 import { TextLabel } from "./kinds/TextLabel";
 import { TrackBar } from "./kinds/TrackBar";
 
-// Names are English; the values are what the page shows, so the readings stay in German.
-const kSliders = [
-  { slider: "TrackBar1", name: "CO2 concentration", reading: "Label1" },
-  { slider: "TrackBar2", name: "Relative humidity", reading: "Label6" },
-];
+// What screen readers are to hear of one widget, as the core describes it (the same table as the
+// desktop's): a slider with its value range and the reading that is its value text, the stage
+// button with its lamps and its name and value for each number of lit lamps.
+export interface Description {
+  id: number;
+  role: "Slider" | "Button" | "Reading";
+  name: string;
+  description: string;
+  valueText?: number;
+  minimum?: number;
+  maximum?: number;
+  step?: number;
+  lamps?: number[];
+  names?: string[];
+  values?: string[];
+}
 
-const kReadings = [
-  { label: "Label1", name: "CO2 at the sensor" },
-  { label: "Label3", name: "CO2 in ppm" },
-  { label: "Label5", name: "Humidity at the probe" },
-  { label: "Label6", name: "Humidity reading" },
-  { label: "Label12", name: "Fan speed" },
-];
+// The description goes in a hidden element that comes first in aria-describedby, before a
+// tool-tip's text.
+function describe(element: HTMLElement, description: string): void {
+  const text = document.createElement("span");
+  text.id = `${element.id}-description`;
+  text.hidden = true;
+  text.textContent = description;
+  document.body.append(text);
+  const describedBy = element.getAttribute("aria-describedby");
+  element.setAttribute("aria-describedby", describedBy === null ? text.id : `${text.id} ${describedBy}`);
+}
 
-const kStageButton = { button: "AbLED5", name: "Ventilation stage", lamps: ["AbLED2", "AbLED3", "AbLED4"] };
-
-// Gives the sliders, the stage button and the readings the names, roles and live values that a
-// screen reader announces. A slider's value text is the reading it drives (ppm, percent); the
-// stage is the number of lit lamps on the pictured wall switch. Called once the page is built.
-export function describeForScreenReaders(form: Form1): void {
-  for (const { slider, name, reading } of kSliders) {
-    const bar = form.component(slider);
-    const label = form.component(reading);
-    if (!(bar instanceof TrackBar) || !(label instanceof TextLabel)) continue;
-    bar.element.setAttribute("aria-label", name);
-    const follow = (caption: string): void => bar.element.setAttribute("aria-valuetext", caption);
-    follow(label.caption());
-    label.captionListeners.push(follow);
+// Gives the described widgets their roles, names, descriptions and live values. A slider's value
+// is the quantity that it sets (valueAt), its value text the reading that it drives. Called once
+// the page is built.
+export function describeForScreenReaders(
+  form: Form1,
+  descriptions: Description[],
+  valueAt: (slider: number, position: number) => number,
+): void {
+  for (const d of descriptions) {
+    const widget = form.componentAt(d.id);
+    if (!(widget instanceof TrackBar || widget instanceof LedIndicator || widget instanceof TextLabel)) continue;
+    widget.element.setAttribute("aria-label", d.name);
+    describe(widget.element, d.description);
+    if (d.role === "Slider" && widget instanceof TrackBar) describeSlider(widget, d, form.componentAt(d.valueText!), valueAt);
+    else if (d.role === "Button" && widget instanceof LedIndicator) describeStageButton(form, widget, d);
+    else if (d.role === "Reading") {
+      widget.element.setAttribute("role", "status");
+      widget.element.setAttribute("aria-live", "polite");
+    }
   }
+}
 
-  for (const { label, name } of kReadings) {
-    const reading = form.component(label);
-    if (!(reading instanceof TextLabel)) continue;
-    reading.element.setAttribute("role", "status");
-    reading.element.setAttribute("aria-live", "polite");
-    reading.element.setAttribute("aria-label", name);
-  }
+function describeSlider(
+  slider: TrackBar,
+  d: Description,
+  reading: unknown,
+  valueAt: (slider: number, position: number) => number,
+): void {
+  slider.element.setAttribute("aria-valuemin", String(d.minimum));
+  slider.element.setAttribute("aria-valuemax", String(d.maximum));
+  slider.element.dataset.step = String(d.step);
+  if (!(reading instanceof TextLabel)) return;
+  // The reading changes with every new position, and only then.
+  const follow = (caption: string): void => {
+    slider.element.setAttribute("aria-valuenow", String(valueAt(d.id, slider.position())));
+    slider.element.setAttribute("aria-valuetext", caption);
+  };
+  follow(reading.caption());
+  reading.captionListeners.push(follow);
+}
 
-  const button = form.component(kStageButton.button);
-  const lamps = kStageButton.lamps.map((name) => form.component(name)).filter((c) => c instanceof LedIndicator);
-  if (!(button instanceof LedIndicator)) return;
+// A button has no value of its own for screen readers: the stage follows its name.
+function describeStageButton(form: Form1, button: LedIndicator, d: Description): void {
   button.element.setAttribute("role", "button");
-  button.element.setAttribute("aria-label", kStageButton.name);
-  // A button has no value of its own in ARIA: the stage is the first part of its description,
-  // before the tool-tip's text.
-  const value = document.createElement("span");
-  value.id = `${button.element.id}-value`;
-  value.hidden = true;
-  document.body.append(value);
-  const describedBy = button.element.getAttribute("aria-describedby");
-  button.element.setAttribute("aria-describedby", describedBy === null ? value.id : `${value.id} ${describedBy}`);
+  const lamps = (d.lamps ?? []).map((id) => form.componentAt(id)).filter((c) => c instanceof LedIndicator);
   const stageText = (): void => {
     const lit = lamps.filter((lamp) => lamp.isChecked()).length;
-    const text = lit === 0 ? "no stage chosen yet" : `stage ${lit} of 3`;
-    value.textContent = text;
-    button.element.dataset.value = text;
+    button.element.setAttribute("aria-label", d.names![lit]!);
+    button.element.dataset.value = d.values![lit]!;
   };
   stageText();
   for (const lamp of lamps) lamp.checkedListeners.push(stageText);

@@ -4,20 +4,88 @@ import { ErrorBox } from "./ErrorBox";
 import { IntervalTimer, TimerRefused } from "./kinds/IntervalTimer";
 import { LedIndicator, LedMode } from "./kinds/LedIndicator";
 import { PictureBox, type Picture } from "./kinds/PictureBox";
-import { resolveColour, type TColor } from "./kinds/SystemColours";
+import { resolveColour, useCoreColours, type TColor } from "./kinds/SystemColours";
 import { TextLabel } from "./kinds/TextLabel";
 import { TrackBar } from "./kinds/TrackBar";
 import { afterNextWrites } from "./Repaint";
-import type { ComponentRow, FormRow, LabelRow, LedRow, PictureRow, Place, SliderRow, TimerRow } from "./Rows";
+import { describeForScreenReaders } from "./Accessibility";
+import {
+  ComponentEvent,
+  type ComponentRow,
+  type FormRow,
+  type LabelRow,
+  type LabelSettings,
+  type LedRow,
+  type LedSettings,
+  type PictureRow,
+  type PictureSettings,
+  type Place,
+  type SliderRow,
+  type SliderSettings,
+  type TimerRow,
+  type TimerSettings,
+} from "./Rows";
 
 export type Component = PictureBox | LedIndicator | TextLabel | TrackBar | IntervalTimer;
+
+// What the page asks of the core, by component numbers.
+export interface CoreCalls {
+  event(component: number, event: ComponentEvent): void;
+  rgb(colour: TColor): number; // 0xRRGGBB
+  nextFocus(component: number, backwards: boolean): number; // from -1: none has the focus
+  sliderValue(component: number, position: number): number;
+}
+
+// One setter per setting of a kind: a setting that the rows gain fails the page's build until
+// its kind's table takes it.
+type Setters<Settings, Widget> = { [Key in keyof Settings]-?: (widget: Widget, value: NonNullable<Settings[Key]>) => void };
+
+// Applies a row's settings in the order of its keys, which is the order in which the core wrote
+// them: the kind's stored order. The kind, name and place are not settings.
+function applySettings<Settings, Widget>(widget: Widget, row: object, setters: Setters<Settings, Widget>): void {
+  const byName = setters as Record<string, ((widget: Widget, value: unknown) => void) | undefined>;
+  for (const [key, value] of Object.entries(row)) byName[key]?.(widget, value);
+}
+
+const kLedSetters: Setters<LedSettings, LedIndicator> = {
+  cursor: (led, cursor) => (led.element.style.cursor = cursor === "crHandPoint" ? "pointer" : ""),
+  hint: (led, hint) => led.setHint(hint),
+  showHint: (led, show) => led.setShowHint(show),
+  ledColorOn: (led, colour) => led.setColorOn(colour),
+  ledColorOff: (led, colour) => led.setColorOff(colour),
+  ledWidth: (led, pixels) => led.setLampWidth(pixels),
+  ledHeight: (led, pixels) => led.setLampHeight(pixels),
+  spacing: (led, pixels) => led.setSpacing(pixels),
+  checked: (led, checked) => led.setChecked(checked),
+  statusInt: (led, status) => led.setStatusInt(status),
+  mode: (led, mode) => led.setMode(mode === "mButton" ? LedMode.Button : LedMode.Indicator),
+};
+
+const kLabelSetters: Setters<LabelSettings, TextLabel> = {
+  autoSize: (label, on) => label.setAutoSize(on),
+  caption: (label, caption) => label.setCaption(caption),
+  color: (label, colour) => label.setColor(colour),
+  font: (label, font) => label.setFont(font),
+};
+
+// The tab order is the core's (nextFocus).
+const kSliderSetters: Setters<SliderSettings, TrackBar> = {
+  max: (slider, max) => slider.setMax(max),
+  min: (slider, min) => slider.setMin(min),
+  position: (slider, position) => slider.setPosition(position),
+  tabOrder: () => {},
+};
+
+const kTimerSetters: Setters<TimerSettings, IntervalTimer> = {
+  interval: (timer, milliseconds) => timer.setInterval(milliseconds),
+};
 
 // What the core calls on the page: it builds the page from the layout rows, carries out the eight
 // widget operations and has errors shown. Components are known by their index in creation order.
 export interface PageSide {
   form(row: string): void;
   create(id: number, row: string): void;
-  connect(id: number, event: string, code: number): void;
+  connect(id: number, event: ComponentEvent): void;
   built(): void;
   show(): void;
   setCaption(id: number, text: string): void;
@@ -28,7 +96,8 @@ export interface PageSide {
   setVisible(id: number, visible: boolean): void;
   setInterval(id: number, milliseconds: number): boolean; // false: the timer refused to start
   position(id: number): number;
-  showHandlerError(message: string): void;
+  showHandlerError(text: string): void;
+  describe(descriptions: string): void;
 }
 
 // The program file's name, which titles the error boxes, as the desktop's task bar names it.
@@ -42,16 +111,16 @@ export class Form1 implements PageSide {
   private box: ErrorBox | null = null;
   private readonly components: Component[] = [];
   private readonly names: string[] = [];
-  private readonly tabOrder: Array<{ order: number; slider: TrackBar }> = [];
   private readonly places: Place[] = []; // of every widget, for the extent of the client area
   private formRow: FormRow | null = null;
 
   constructor(
     client: HTMLElement,
     private readonly pictures: ReadonlyMap<string, Picture>,
-    private readonly deliver: (id: number, code: number) => void,
+    private readonly core: CoreCalls,
   ) {
     this.client = client;
+    useCoreColours((colour) => core.rgb(colour));
     // A press on anything but a slider neither takes the focus from the slider that has it nor
     // starts a text selection, and there is no context menu: only the sliders take the focus.
     client.addEventListener("mousedown", (e) => {
@@ -111,15 +180,16 @@ export class Form1 implements PageSide {
     }
   }
 
-  connect(id: number, event: string, code: number): void {
-    const run = (): void => this.deliver(id, code);
+  connect(id: number, event: ComponentEvent): void {
+    const run = (): void => this.core.event(id, event);
     const component = this.components[id];
-    if (event === "OnChange" && component instanceof TrackBar) component.onChange = run;
-    else if (event === "OnMouseDown" && component instanceof LedIndicator) component.onMouseDown = run;
-    else if (event === "OnClick" && component instanceof LedIndicator) component.onClick = run;
-    else if (event === "OnMouseUp" && component instanceof LedIndicator) component.onMouseUp = run;
-    else if (event === "OnTimer" && component instanceof IntervalTimer) component.setOnTimer(run); // starts the countdown
-    else throw new Error(`No event ${event} on ${this.names[id]}`);
+    if (component instanceof TrackBar) component.onChange = run;
+    else if (component instanceof IntervalTimer) component.setOnTimer(run); // starts the countdown
+    else if (component instanceof LedIndicator) {
+      if (event === ComponentEvent.OnMouseDown) component.onMouseDown = run;
+      else if (event === ComponentEvent.OnClick) component.onClick = run;
+      else component.onMouseUp = run;
+    } else throw new Error(`No event ${event} on ${this.names[id]}`);
   }
 
   // Every component exists: the labels take the size of their captions, and the client area
@@ -133,14 +203,13 @@ export class Form1 implements PageSide {
     const bottom = Math.max(...this.places.map((place) => place.top + place.height));
     this.client.style.width = `${right}px`;
     this.client.style.height = `${bottom}px`;
-    this.tabOrder.sort((a, b) => a.order - b.order);
   }
 
   // The first slider takes the focus in the first paint pass: focusing needs the page laid out,
   // and laid out before the widgets' first writes it would be laid out twice before it shows.
   show(): void {
     this.client.hidden = false;
-    afterNextWrites(() => this.tabOrder[0]?.slider.element.focus({ preventScroll: true }));
+    afterNextWrites(() => this.firstInTabOrder().element.focus({ preventScroll: true }));
   }
 
   private place(element: HTMLElement, row: Place & { name: string }): void {
@@ -160,29 +229,25 @@ export class Form1 implements PageSide {
   private createPicture(row: PictureRow): PictureBox {
     const picture = new PictureBox(document.createElement("div"));
     this.place(picture.element, row);
-    const source = this.pictures.get(row.picture);
-    if (source === undefined) throw new Error(`The page has no picture ${row.picture}`);
-    picture.setPicture(source);
-    if (row.visible !== undefined) picture.setShown(row.visible);
+    applySettings(picture, row, this.pictureSetters);
     picture.element.setAttribute("aria-hidden", "true");
     return picture;
   }
+
+  private readonly pictureSetters: Setters<PictureSettings, PictureBox> = {
+    picture: (picture, file) => {
+      const source = this.pictures.get(file);
+      if (source === undefined) throw new Error(`The page has no picture ${file}`);
+      picture.setPicture(source);
+    },
+    visible: (picture, visible) => picture.setShown(visible),
+  };
 
   private createLed(row: LedRow): LedIndicator {
     const led = new LedIndicator(document.createElement("div"));
     this.place(led.element, row);
     led.setHeight(row.height);
-    if (row.cursor === "crHandPoint") led.element.style.cursor = "pointer";
-    if (row.hint !== undefined) led.setHint(row.hint);
-    if (row.showHint !== undefined) led.setShowHint(row.showHint);
-    if (row.ledColorOn !== undefined) led.setColorOn(row.ledColorOn);
-    if (row.ledColorOff !== undefined) led.setColorOff(row.ledColorOff);
-    if (row.ledWidth !== undefined) led.setLampWidth(row.ledWidth);
-    if (row.ledHeight !== undefined) led.setLampHeight(row.ledHeight);
-    if (row.spacing !== undefined) led.setSpacing(row.spacing);
-    if (row.checked !== undefined) led.setChecked(row.checked);
-    if (row.statusInt !== undefined) led.setStatusInt(row.statusInt);
-    if (row.mode !== undefined) led.setMode(row.mode === "mButton" ? LedMode.Button : LedMode.Indicator);
+    applySettings(led, row, kLedSetters);
     return led;
   }
 
@@ -194,10 +259,7 @@ export class Form1 implements PageSide {
     label.setColor(form.color);
     label.setFont(form.font);
     label.setSize(row.width, row.height);
-    if (row.autoSize !== undefined) label.setAutoSize(row.autoSize);
-    if (row.caption !== undefined) label.setCaption(row.caption);
-    if (row.color !== undefined) label.setColor(row.color);
-    if (row.font !== undefined) label.setFont(row.font);
+    applySettings(label, row, kLabelSetters);
     return label;
   }
 
@@ -205,16 +267,13 @@ export class Form1 implements PageSide {
     const slider = new TrackBar(document.createElement("div"));
     this.place(slider.element, row);
     slider.setSize(row.width, row.height);
-    if (row.max !== undefined) slider.setMax(row.max);
-    if (row.min !== undefined) slider.setMin(row.min);
-    if (row.position !== undefined) slider.setPosition(row.position);
-    if (row.tabOrder !== undefined) this.tabOrder.push({ order: row.tabOrder, slider });
+    applySettings(slider, row, kSliderSetters);
     return slider;
   }
 
   private createTimer(row: TimerRow): IntervalTimer {
     const timer = new IntervalTimer();
-    if (row.interval !== undefined) timer.setInterval(row.interval);
+    applySettings(timer, row, kTimerSetters);
     return timer;
   }
 
@@ -253,28 +312,38 @@ export class Form1 implements PageSide {
     return (this.components[id] as TrackBar).position();
   }
 
-  showHandlerError(message: string): void {
-    this.errorBox.show(`${message}.`);
+  // The core gives the whole text, its full stop included.
+  showHandlerError(text: string): void {
+    this.errorBox.show(text);
+  }
+
+  describe(descriptions: string): void {
+    describeForScreenReaders(this, JSON.parse(descriptions), (id, position) => this.core.sliderValue(id, position));
+  }
+
+  componentAt(id: number): Component | undefined {
+    return this.components[id];
   }
 
   /*********************
    *  KEYBOARD FOCUS
    *********************/
 
-  // Tab and Shift+Tab move the focus between the sliders only, round and round, never out to the
-  // browser's own controls.
+  // Tab and Shift+Tab move the focus round the core's tab cycle, never out to the browser's own
+  // controls.
   private tabKey(event: KeyboardEvent): void {
     if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || this.box?.isOpen()) return;
     event.preventDefault();
-    const count = this.tabOrder.length;
-    if (count === 0) return;
-    const current = this.tabOrder.findIndex((entry) => entry.slider.hasFocus());
-    const next = current < 0 ? (event.shiftKey ? count - 1 : 0) : (current + (event.shiftKey ? count - 1 : 1)) % count;
-    this.tabOrder[next]!.slider.element.focus({ preventScroll: false });
+    const current = this.components.findIndex((component) => component instanceof TrackBar && component.hasFocus());
+    (this.components[this.core.nextFocus(current, event.shiftKey)] as TrackBar).element.focus({ preventScroll: false });
+  }
+
+  private firstInTabOrder(): TrackBar {
+    return this.components[this.core.nextFocus(-1, false)] as TrackBar;
   }
 
   private focusFirstIfNone(): void {
-    if (this.box?.isOpen() || this.tabOrder.some((entry) => entry.slider.hasFocus())) return;
-    this.tabOrder[0]?.slider.element.focus({ preventScroll: true });
+    if (this.box?.isOpen() || this.components.some((component) => component instanceof TrackBar && component.hasFocus())) return;
+    this.firstInTabOrder().element.focus({ preventScroll: true });
   }
 }

@@ -1,10 +1,22 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
-import type { FontSpec } from "./StandInFonts";
-import type { TColor } from "./kinds/SystemColours";
+//
+// Made from the C++ layout rows by web/tools/RowTypes.cpp; do not edit. The page's build
+// fails while this file differs from what the rows make (the build says how to renew it).
+// A component's object has its kind, name and place, then its settings in their stored
+// order, which is the order in which the page applies them; a setting that a row does
+// not store is absent.
 
-// The layout rows as the core hands them over, one object per component, built from the same
-// typed rows as the desktop window. A field that a component does not store is absent.
+// A colour as the layout stores it: RGB as 0x00BBGGRR, or a system colour (top byte 0x80).
+export type TColor = number;
+
+// A built-in font standing in for a stored one at the same pixel height.
+export interface StandInFont {
+  face: "Sans" | "Comic";
+  pixelSize: number;
+  bold: boolean;
+  color: TColor;
+}
 
 export interface FormRow {
   caption: string;
@@ -13,7 +25,7 @@ export interface FormRow {
   width: number;
   height: number;
   color: TColor;
-  font: FontSpec;
+  font: StandInFont;
 }
 
 // Where a widget lies in the client area.
@@ -24,18 +36,17 @@ export interface Place {
   height: number;
 }
 
-interface Placed extends Place {
-  name: string;
-}
-
-export interface PictureRow extends Placed {
-  kind: "Picture";
-  picture: string; // the picture's file name, e.g. "background.jpg"
+export interface PictureSettings {
+  picture: string;
   visible?: boolean;
 }
 
-export interface LedRow extends Placed {
-  kind: "Led";
+export interface PictureRow extends Place, PictureSettings {
+  kind: "Picture";
+  name: string;
+}
+
+export interface LedSettings {
   cursor?: "crDefault" | "crHandPoint";
   hint?: string;
   showHint?: boolean;
@@ -43,32 +54,57 @@ export interface LedRow extends Placed {
   ledColorOff?: TColor;
   ledWidth?: number;
   ledHeight?: number;
-  spacing?: number;
-  checked?: boolean;
-  statusInt?: number;
-  mode?: "mIndicator" | "mButton";
+  spacing: number;
+  checked: boolean;
+  statusInt: number;
+  mode: "mIndicator" | "mButton";
 }
 
-export interface LabelRow extends Placed {
-  kind: "Label";
+export interface LedRow extends Place, LedSettings {
+  kind: "Led";
+  name: string;
+}
+
+export interface LabelSettings {
   autoSize?: boolean;
-  caption?: string;
+  caption: string;
   color?: TColor;
-  font?: FontSpec;
+  font?: StandInFont;
 }
 
-export interface SliderRow extends Placed {
-  kind: "Slider";
+export interface LabelRow extends Place, LabelSettings {
+  kind: "Label";
+  name: string;
+}
+
+export interface SliderSettings {
+  max: number;
   min?: number;
-  max?: number;
-  position?: number;
-  tabOrder?: number;
+  position: number;
+  tabOrder: number;
 }
 
-export interface TimerRow {
+export interface SliderRow extends Place, SliderSettings {
+  kind: "Slider";
+  name: string;
+}
+
+export interface TimerSettings {
+  interval: number;
+}
+
+export interface TimerRow extends TimerSettings {
   kind: "Timer";
   name: string;
-  interval?: number;
 }
 
 export type ComponentRow = PictureRow | LedRow | LabelRow | SliderRow | TimerRow;
+
+// The events by the numbers with which they cross between the page and the core.
+export enum ComponentEvent {
+  OnClick = 0,
+  OnMouseDown = 1,
+  OnMouseUp = 2,
+  OnChange = 3,
+  OnTimer = 4,
+}

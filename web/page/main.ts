@@ -12,7 +12,6 @@
 //   () => false) makes the animation timer refuse its next start;
 // - window.aeris.state() gives the simulation's eight integers; window.aeris.nextPaint() resolves
 //   once pending repaints have reached the elements.
-import { describeForScreenReaders } from "./Accessibility";
 import { Form1 } from "./Form1";
 import type { Picture } from "./kinds/PictureBox";
 import { nextPaint, paintNow } from "./Repaint";
@@ -34,7 +33,11 @@ interface Assets {
 
 interface Core {
   _aeris_build(): void;
-  _aeris_event(component: number, code: number): void;
+  _aeris_event(component: number, event: number): void;
+  _aeris_rgb(colour: number): number;
+  _aeris_next_focus(component: number, backwards: number): number;
+  _aeris_slider_value(component: number, position: number): number;
+  _aeris_describe(): void;
   _aeris_state(out: number): void;
   _malloc(bytes: number): number;
   _free(pointer: number): void;
@@ -118,7 +121,12 @@ async function start(): Promise<TestHooks> {
   performance.mark("aeris-assets-read");
 
   let core: Core | null = null;
-  const form = new Form1(document.getElementById("Form1")!, pictures, (id, code) => core!._aeris_event(id, code));
+  const form = new Form1(document.getElementById("Form1")!, pictures, {
+    event: (id, event) => core!._aeris_event(id, event),
+    rgb: (colour) => core!._aeris_rgb(colour),
+    nextFocus: (id, backwards) => core!._aeris_next_focus(id, backwards ? 1 : 0),
+    sliderValue: (id, position) => core!._aeris_slider_value(id, position),
+  });
   const started = startCore(assets.wasm, form);
   const loaded = started instanceof Promise ? await started : started;
   await fontsLoading;
@@ -140,7 +148,7 @@ async function start(): Promise<TestHooks> {
   paintNow();
   performance.mark("aeris-first-paint");
   // What does not show waits until the window has been painted.
-  describeForScreenReaders(form);
+  loaded._aeris_describe();
   void form.errorBox;
   await decoding;
   // On a screen with more device pixels the sharper renderings are in place before tests look.

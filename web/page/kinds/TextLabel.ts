@@ -1,7 +1,8 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
 import { markDirty, type Paintable } from "../Repaint";
-import { standInFont, textSize, type FontSpec } from "../StandInFonts";
+import type { StandInFont } from "../Rows";
+import { kSansFamily, standInFont, textSize } from "../StandInFonts";
 import { clBtnFace, clWindowText, resolveColour, type TColor } from "./SystemColours";
 
 // One line of text drawn from the top-left corner on a filled rectangle, cut at its edges. An
@@ -15,7 +16,7 @@ export class TextLabel implements Paintable {
   private captionValue = "";
   private colorValue: TColor = clBtnFace;
   private fontColorValue: TColor = clWindowText;
-  private fontValue = standInFont({ family: "MS Sans Serif", height: -11, bold: false, color: clWindowText });
+  private fontValue = `11px "${kSansFamily}"`; // until the window's font is set
   private autoSizeValue = true;
   private widthValue = 0;
   private heightValue = 0;
@@ -61,8 +62,8 @@ export class TextLabel implements Paintable {
   font(): string {
     return this.fontValue;
   }
-  // The stored font: family, height and weight; its colour is the label's font colour.
-  setFont(stored: FontSpec): void {
+  // The built-in font standing in for the stored one; its colour is the label's font colour.
+  setFont(stored: StandInFont): void {
     const font = standInFont(stored);
     if (this.fontValue !== font) {
       this.fontValue = font;

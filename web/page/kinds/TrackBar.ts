@@ -381,9 +381,6 @@ export class TrackBar implements Paintable {
     setRect(this.focusFrame, 0.5, 0.5, width - 1, height - 1, "none");
     this.focusFrame.setAttribute("stroke", this.hasFocus() ? text : "none");
 
-    this.element.setAttribute("aria-valuemin", String(this.minValue));
-    this.element.setAttribute("aria-valuemax", String(this.maxValue));
-    this.element.setAttribute("aria-valuenow", String(this.positionValue));
   }
 }
 
