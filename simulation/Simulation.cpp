@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "simulation/Simulation.h"
 
+#include "simulation/Decimal.h"
+
 #include <array>
 #include <string>
 
@@ -68,13 +70,19 @@ constexpr std::array<Speed, 3> kSpeeds = {{
 constexpr std::array<WidgetId, 6> kRightFanFrames = {Image4, Image5, Image6, Image7, Image8, Image9};
 constexpr std::array<WidgetId, 6> kLeftFanFrames = {Image14, Image13, Image12, Image11, Image10, Image3};
 
-std::string withSuffix(std::int32_t value, const char* suffix) { return std::to_string(value) + suffix; }
+std::string withSuffix(std::int32_t value, const char* suffix) {
+    return decimal(value) + suffix;
+}
 
 } // namespace
 
-std::int32_t co2FromPosition(int position) { return 2000 - 15 * position; }
+std::int32_t co2FromPosition(int position) {
+    return 2000 - 15 * position;
+}
 
-std::int32_t humidityFromPosition(int position) { return 130 - position; }
+std::int32_t humidityFromPosition(int position) {
+    return 130 - position;
+}
 
 void Simulation::FormCreate() {
     s.StageIndex = 0;
@@ -83,7 +91,7 @@ void Simulation::FormCreate() {
     ops.setChecked(AbLED4, false);
     const std::int32_t ppm = co2FromPosition(ops.position(TrackBar1));
     ops.setCaption(Label1, withSuffix(ppm, " ppm CO2"));
-    ops.setCaption(Label3, std::to_string(ppm));
+    ops.setCaption(Label3, decimal(ppm));
     ops.setFontColor(Label3, clLime);
     ops.setFontColor(Label2, clLime);
     ops.setFontColor(Label4, clLime);
@@ -92,7 +100,7 @@ void Simulation::FormCreate() {
 void Simulation::TrackBar1Change() {
     s.Co2Ppm = co2FromPosition(ops.position(TrackBar1));
     ops.setCaption(Label1, withSuffix(s.Co2Ppm, " ppm CO2"));
-    ops.setCaption(Label3, std::to_string(s.Co2Ppm));
+    ops.setCaption(Label3, decimal(s.Co2Ppm));
     const Band* band = bandOf(kCo2Bands, s.Co2Ppm);
     if (!band)
         return;
@@ -119,9 +127,13 @@ void Simulation::TrackBar2Change() {
 
 // The press and release handlers touch only AbLED5 and the click handler never does, so the
 // order in which the button reports press, click and release does not matter.
-void Simulation::AbLED5MouseDown() { ops.setChecked(AbLED5, true); }
+void Simulation::AbLED5MouseDown() {
+    ops.setChecked(AbLED5, true);
+}
 
-void Simulation::AbLED5MouseUp() { ops.setChecked(AbLED5, false); }
+void Simulation::AbLED5MouseUp() {
+    ops.setChecked(AbLED5, false);
+}
 
 void Simulation::AbLED5Click() {
     s.StageIndex = s.StageIndex + 1;

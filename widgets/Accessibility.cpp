@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/Accessibility.h"
 
+#include "simulation/Decimal.h"
+
 #include "simulation/Simulation.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
 
 namespace aeris {
 
@@ -45,12 +46,18 @@ constexpr SliderMeaning kSliderMeanings[] = {
     {WidgetId::TrackBar2, &humidityFromPosition, WidgetId::Label6},
 };
 
-const SliderMeaning& meaningOf(WidgetId slider) {
-    const auto* found = std::find_if(std::begin(kSliderMeanings), std::end(kSliderMeanings),
-                                     [slider](const SliderMeaning& m) { return m.slider == slider; });
-    if (found == std::end(kSliderMeanings))
-        throw std::invalid_argument("not a slider with a meaning");
-    return *found;
+const SliderMeaning* meaningOf(WidgetId slider) {
+    for (const SliderMeaning& meaning : kSliderMeanings) {
+        if (meaning.slider == slider)
+            return &meaning;
+    }
+    return nullptr;
+}
+
+// A slider without a meaning of its own says its position.
+std::int32_t valueAt(WidgetId slider, int position) {
+    const SliderMeaning* meaning = meaningOf(slider);
+    return meaning ? meaning->valueAt(position) : position;
 }
 
 constexpr WidgetId kStageLamps[] = {WidgetId::AbLED2, WidgetId::AbLED3, WidgetId::AbLED4};
@@ -62,25 +69,25 @@ std::span<const AccessibleDescription> accessibleDescriptions() {
 }
 
 std::int32_t accessibleValue(WidgetId slider, int position) {
-    return meaningOf(slider).valueAt(position);
+    return valueAt(slider, position);
 }
 
-WidgetId valueTextLabel(WidgetId slider) {
-    return meaningOf(slider).reading;
+std::optional<WidgetId> valueTextLabel(WidgetId slider) {
+    const SliderMeaning* meaning = meaningOf(slider);
+    return meaning ? std::optional(meaning->reading) : std::nullopt;
 }
 
 AccessibleRange accessibleRange(WidgetId slider, int minPosition, int maxPosition, int lineSize) {
-    const auto valueAt = meaningOf(slider).valueAt;
-    const std::int32_t atMin = valueAt(minPosition);
-    const std::int32_t atMax = valueAt(maxPosition);
-    return {std::min(atMin, atMax), std::max(atMin, atMax), std::abs(valueAt(lineSize) - valueAt(0))};
+    const std::int32_t atMin = valueAt(slider, minPosition);
+    const std::int32_t atMax = valueAt(slider, maxPosition);
+    return {std::min(atMin, atMax), std::max(atMin, atMax),
+            std::abs(valueAt(slider, lineSize) - valueAt(slider, 0))};
 }
 
 int positionForValue(WidgetId slider, std::int32_t value, int minPosition, int maxPosition) {
-    const auto valueAt = meaningOf(slider).valueAt;
     int nearest = minPosition;
     for (int position = minPosition; position <= maxPosition; ++position) {
-        if (std::abs(valueAt(position) - value) < std::abs(valueAt(nearest) - value))
+        if (std::abs(valueAt(slider, position) - value) < std::abs(valueAt(slider, nearest) - value))
             nearest = position;
     }
     return nearest;
@@ -93,7 +100,8 @@ std::span<const WidgetId> stageLamps() {
 std::string stageText(int litLamps) {
     if (litLamps <= 0)
         return "noch keine Stufe gewählt";
-    return "Stufe " + std::to_string(litLamps) + " von " + std::to_string(std::size(kStageLamps));
+    return "Stufe " + decimal(litLamps) + " von " +
+           decimal(static_cast<std::int64_t>(std::size(kStageLamps)));
 }
 
 std::string nameWithValue(const char* name, const std::string& value) {

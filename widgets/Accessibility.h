@@ -32,7 +32,7 @@ std::span<const AccessibleDescription> accessibleDescriptions();
 // A slider's value is the quantity that it sets, not its position, so that higher is more
 // whichever way the thumb goes; its value text is the reading that it drives.
 std::int32_t accessibleValue(WidgetId slider, int position);
-WidgetId valueTextLabel(WidgetId slider);
+std::optional<WidgetId> valueTextLabel(WidgetId slider);
 
 struct AccessibleRange {
     std::int32_t minimum, maximum, step;

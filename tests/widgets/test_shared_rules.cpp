@@ -119,6 +119,7 @@ TEST(Accessibility, sliders_give_the_quantity_they_set_and_its_range) {
     EXPECT_EQ(positionForValue(TrackBar1, 1007, 0, 100), 66) << "1010 is nearer than 995";
     EXPECT_EQ(positionForValue(TrackBar1, 9999, 0, 100), 0);
     EXPECT_EQ(positionForValue(TrackBar2, 10, 50, 80), 80);
+    EXPECT_EQ(accessibleValue(AbLED5, 7), 7) << "anything else says its position";
 }
 
 TEST(Accessibility, the_stage_button_says_which_stage_is_on) {
@@ -135,7 +136,7 @@ TEST(Accessibility, every_described_widget_has_a_name_of_its_own_and_a_descripti
         EXPECT_TRUE(names.insert(d.name).second) << d.name << " is given twice";
         EXPECT_NE(std::string_view(d.description), "") << d.name;
         if (d.role == AccessibleRole::Slider) {
-            EXPECT_NO_THROW(accessibleValue(d.id, 0)) << d.name << " has no value";
+            EXPECT_TRUE(valueTextLabel(d.id).has_value()) << d.name << " has no quantity of its own";
         }
     }
     EXPECT_EQ(names.size(), 8u);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "web/bridge/JsonObject.h"
 
-#include <cstdio>
+#include "simulation/Decimal.h"
+
 
 namespace aeris {
 
@@ -13,7 +14,7 @@ void JsonObject::add(std::string_view name, std::string_view text) {
 
 void JsonObject::add(std::string_view name, std::int64_t number) {
     key(name);
-    m_text += std::to_string(number);
+    m_text += decimal(number);
 }
 
 void JsonObject::add(std::string_view name, bool flag) {
@@ -41,9 +42,10 @@ void JsonObject::quoted(std::string_view text) {
             m_text += '\\';
             m_text += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[7];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-            m_text += escape;
+            constexpr char kHex[] = "0123456789abcdef";
+            m_text += "\\u00";
+            m_text += kHex[(c >> 4) & 0xF];
+            m_text += kHex[c & 0xF];
         } else {
             m_text += c;
         }

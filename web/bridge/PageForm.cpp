@@ -5,10 +5,12 @@
 // delivers the widgets' events to the simulation's handlers, one at a time. The page calls the
 // functions exported here; the simulation reaches the page only through PageWidgets.
 #include "layout/LayoutTable.h"
+
+#include "simulation/Decimal.h"
 #include "simulation/Simulation.h"
+#include "web/bridge/JsonObject.h"
 #include "web/bridge/PageRows.h"
 #include "web/bridge/PageWidgets.h"
-#include "web/bridge/JsonObject.h"
 #include "widgets/Accessibility.h"
 #include "widgets/ErrorText.h"
 #include "widgets/RowSettings.h"
@@ -77,7 +79,7 @@ std::string accessibilityJson() {
             // The layout stores no line size: the slider's is its kind's, one position.
             const SliderRow& row = sliderRow(d.id);
             const AccessibleRange range = accessibleRange(d.id, row.min.value_or(0), row.max, 1);
-            o.add("valueText", static_cast<int>(indexOf(valueTextLabel(d.id))));
+            o.add("valueText", static_cast<int>(indexOf(valueTextLabel(d.id).value_or(d.id))));
             o.add("minimum", range.minimum);
             o.add("maximum", range.maximum);
             o.add("step", range.step);
@@ -85,7 +87,7 @@ std::string accessibilityJson() {
         if (d.role == AccessibleRole::Button) {
             std::string lamps, names, values;
             for (const WidgetId lamp : stageLamps())
-                lamps += (lamps.empty() ? "" : ",") + std::to_string(indexOf(lamp));
+                lamps += (lamps.empty() ? "" : ",") + decimal(static_cast<std::int64_t>(indexOf(lamp)));
             for (int lit = 0; lit <= static_cast<int>(stageLamps().size()); ++lit) {
                 names += (names.empty() ? "\"" : ",\"") + nameWithValue(d.name, stageText(lit)) + "\"";
                 values += (values.empty() ? "\"" : ",\"") + stageText(lit) + "\"";
