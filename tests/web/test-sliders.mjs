@@ -97,6 +97,33 @@ test("screen readers hear each slider's reading, the live readings and the butto
   });
 });
 
+test("the accessibility tree has the desktop's German names, values and descriptions", async () => {
+  await page.key("ArrowDown"); // the CO2 slider one step down: 860 ppm
+  await page.settle();
+  const nodes = [];
+  const walk = (node) => {
+    if (["slider", "button", "status"].includes(node.role)) nodes.push(node);
+    for (const child of node.children ?? []) walk(child);
+  };
+  walk(await page.page.accessibility.snapshot());
+  const heard = nodes.map(({ role, name, value, valuemin, valuemax }) =>
+    JSON.parse(JSON.stringify({ role, name, value, valuemin, valuemax })));
+  assert.deepEqual(heard, [
+    { role: "button", name: "Lüftungsstufe, Stufe 1 von 3" },
+    { role: "status", name: "CO2 am Sensor" },
+    { role: "status", name: "CO2 in ppm" },
+    { role: "status", name: "Luftfeuchte am Fühler" },
+    { role: "status", name: "Luftfeuchte-Anzeige" },
+    { role: "status", name: "Lüfterdrehzahl" },
+    { role: "slider", name: "CO2-Konzentration", value: 860, valuemin: 500, valuemax: 2000 },
+    { role: "slider", name: "Relative Luftfeuchte", value: 50, valuemin: 50, valuemax: 80 },
+  ]);
+  const co2 = nodes.find((node) => node.role === "slider");
+  assert.equal(co2.description,
+    "Stellt die simulierte CO2-Konzentration in ppm ein, von 500 unten bis 2000 oben, in Schritten von 15.");
+  for (const node of nodes) assert.ok(node.description, `${node.name} has no description`);
+});
+
 test("Tab and Shift+Tab move the focus between the two sliders only", async () => {
   const focus = () => page.eval(() => document.activeElement.id);
   const steps = [["Tab", "TrackBar2"], ["Tab", "TrackBar1"], ["Shift+Tab", "TrackBar2"], ["Shift+Tab", "TrackBar1"]];
