@@ -183,13 +183,12 @@ export class Form1 implements PageSide {
   connect(id: number, event: ComponentEvent): void {
     const run = (): void => this.core.event(id, event);
     const component = this.components[id];
-    if (component instanceof TrackBar) component.onChange = run;
-    else if (component instanceof IntervalTimer) component.setOnTimer(run); // starts the countdown
-    else if (component instanceof LedIndicator) {
-      if (event === ComponentEvent.OnMouseDown) component.onMouseDown = run;
-      else if (event === ComponentEvent.OnClick) component.onClick = run;
-      else component.onMouseUp = run;
-    } else throw new Error(`No event ${event} on ${this.names[id]}`);
+    if (event === ComponentEvent.OnChange && component instanceof TrackBar) component.onChange = run;
+    else if (event === ComponentEvent.OnMouseDown && component instanceof LedIndicator) component.onMouseDown = run;
+    else if (event === ComponentEvent.OnClick && component instanceof LedIndicator) component.onClick = run;
+    else if (event === ComponentEvent.OnMouseUp && component instanceof LedIndicator) component.onMouseUp = run;
+    else if (event === ComponentEvent.OnTimer && component instanceof IntervalTimer) component.setOnTimer(run); // starts the countdown
+    else throw new Error(`No event ${ComponentEvent[event]} on ${this.names[id]}`);
   }
 
   // Every component exists: the labels take the size of their captions, and the client area
