@@ -118,9 +118,11 @@ test("the accessibility tree has the desktop's German names, values and descript
     { role: "slider", name: "CO2-Konzentration", value: 860, valuemin: 500, valuemax: 2000 },
     { role: "slider", name: "Relative Luftfeuchte", value: 50, valuemin: 50, valuemax: 80 },
   ]);
-  const co2 = nodes.find((node) => node.role === "slider");
-  assert.equal(co2.description,
+  const description = (role) => nodes.find((node) => node.role === role).description;
+  assert.equal(description("slider"),
     "Stellt die simulierte CO2-Konzentration in ppm ein, von 500 unten bis 2000 oben, in Schritten von 15.");
+  assert.equal(description("button"), // the tool-tip's text is not part of it, as on the desktop
+    "Taster des Wandschalters: jeder Druck schaltet zur nächsten von drei Lüftungsstufen.");
   for (const node of nodes) assert.ok(node.description, `${node.name} has no description`);
 });
 

@@ -22,16 +22,15 @@ export interface Description {
   values?: string[];
 }
 
-// The description goes in a hidden element that comes first in aria-describedby, before a
-// tool-tip's text.
+// The description goes in a hidden element that alone describes the widget: a tool-tip's text
+// would follow it otherwise, which the desktop's description does not have.
 function describe(element: HTMLElement, description: string): void {
   const text = document.createElement("span");
   text.id = `${element.id}-description`;
   text.hidden = true;
   text.textContent = description;
   document.body.append(text);
-  const describedBy = element.getAttribute("aria-describedby");
-  element.setAttribute("aria-describedby", describedBy === null ? text.id : `${text.id} ${describedBy}`);
+  element.setAttribute("aria-describedby", text.id);
 }
 
 // Gives the described widgets their roles, names, descriptions and live values. A slider's value
