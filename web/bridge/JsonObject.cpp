@@ -4,7 +4,6 @@
 
 #include "simulation/Decimal.h"
 
-
 namespace aeris {
 
 void JsonObject::add(std::string_view name, std::string_view text) {
