@@ -60,7 +60,7 @@ std::int32_t valueAt(WidgetId slider, int position) {
     return meaning ? meaning->valueAt(position) : position;
 }
 
-constexpr WidgetId kStageLamps[] = {WidgetId::AbLED2, WidgetId::AbLED3, WidgetId::AbLED4};
+constexpr WidgetId kStageLamps[kStageCount] = {WidgetId::AbLED2, WidgetId::AbLED3, WidgetId::AbLED4};
 
 } // namespace
 
@@ -93,7 +93,7 @@ int positionForValue(WidgetId slider, std::int32_t value, int minPosition, int m
     return nearest;
 }
 
-std::span<const WidgetId> stageLamps() {
+std::span<const WidgetId, kStageCount> stageLamps() {
     return kStageLamps;
 }
 

@@ -44,7 +44,8 @@ AccessibleRange accessibleRange(WidgetId slider, int minPosition, int maxPositio
 int positionForValue(WidgetId slider, std::int32_t value, int minPosition, int maxPosition);
 
 // The stage button says which stage is on: the number of lit lamps on the pictured wall switch.
-std::span<const WidgetId> stageLamps();
+inline constexpr std::size_t kStageCount = 3;
+std::span<const WidgetId, kStageCount> stageLamps();
 std::string stageText(int litLamps);
 // A button has no value of its own for screen readers, so the stage follows its name.
 std::string nameWithValue(const char* name, const std::string& value);

@@ -26,6 +26,28 @@ void JsonObject::addObject(std::string_view name, const std::string& json) {
     m_text += json;
 }
 
+void JsonObject::addArray(std::string_view name, std::span<const std::string> texts) {
+    key(name);
+    m_text += '[';
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            m_text += ',';
+        quoted(texts[i]);
+    }
+    m_text += ']';
+}
+
+void JsonObject::addArray(std::string_view name, std::span<const int> numbers) {
+    key(name);
+    m_text += '[';
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            m_text += ',';
+        m_text += decimal(numbers[i]);
+    }
+    m_text += ']';
+}
+
 void JsonObject::key(std::string_view name) {
     if (m_text.size() > 1)
         m_text += ',';

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
     void add(std::string_view key, bool flag);
     // A nested object, already written.
     void addObject(std::string_view key, const std::string& json);
+    // An array of texts or of numbers.
+    void addArray(std::string_view key, std::span<const std::string> texts);
+    void addArray(std::string_view key, std::span<const int> numbers);
 
     template <typename T> void add(std::string_view key, const std::optional<T>& value) {
         if (value)

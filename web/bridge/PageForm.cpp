@@ -85,16 +85,17 @@ std::string accessibilityJson() {
             o.add("step", range.step);
         }
         if (d.role == AccessibleRole::Button) {
-            std::string lamps, names, values;
-            for (const WidgetId lamp : stageLamps())
-                lamps += (lamps.empty() ? "" : ",") + decimal(static_cast<std::int64_t>(indexOf(lamp)));
-            for (int lit = 0; lit <= static_cast<int>(stageLamps().size()); ++lit) {
-                names += (names.empty() ? "\"" : ",\"") + nameWithValue(d.name, stageText(lit)) + "\"";
-                values += (values.empty() ? "\"" : ",\"") + stageText(lit) + "\"";
+            std::array<int, kStageCount> lamps{};
+            std::array<std::string, kStageCount + 1> names, values;
+            for (std::size_t i = 0; i < kStageCount; ++i)
+                lamps[i] = static_cast<int>(indexOf(stageLamps()[i]));
+            for (std::size_t lit = 0; lit <= kStageCount; ++lit) {
+                values[lit] = stageText(static_cast<int>(lit));
+                names[lit] = nameWithValue(d.name, values[lit]);
             }
-            o.addObject("lamps", "[" + lamps + "]");
-            o.addObject("names", "[" + names + "]");
-            o.addObject("values", "[" + values + "]");
+            o.addArray("lamps", lamps);
+            o.addArray("names", names);
+            o.addArray("values", values);
         }
         described += (described.empty() ? "" : ",") + o.text();
     }
