@@ -8,6 +8,7 @@
 #include "simulation/Simulation.h"
 #include "web/bridge/PageRows.h"
 #include "web/bridge/PageWidgets.h"
+#include "web/bridge/TrackBarBridge.h"
 
 #include <emscripten.h>
 
@@ -59,7 +60,9 @@ void connectEvents(const ComponentRow& row) {
         connect(row.led->name, "OnMouseDown", row.led->onMouseDown);
         connect(row.led->name, "OnMouseUp", row.led->onMouseUp);
     } else if (row.slider) {
-        connect(row.slider->name, "OnChange", row.slider->onChange);
+        // The slider's rules run in the core too: its reports go straight to the handler.
+        if (const Handler handler = row.slider->onChange)
+            connectPageTrackBar(row.slider->name, [handler] { deliver(handler); });
     } else if (row.timer) {
         connect(row.timer->name, "OnTimer", row.timer->onTimer);
     }

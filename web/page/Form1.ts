@@ -6,7 +6,7 @@ import { LedIndicator, LedMode } from "./kinds/LedIndicator";
 import { PictureBox, type Picture } from "./kinds/PictureBox";
 import { resolveColour, type TColor } from "./kinds/SystemColours";
 import { TextLabel } from "./kinds/TextLabel";
-import { TrackBar } from "./kinds/TrackBar";
+import { TrackBar, type TrackBarCore } from "./kinds/TrackBar";
 import { afterNextWrites } from "./Repaint";
 import type { ComponentRow, FormRow, LabelRow, LedRow, PictureRow, Place, SliderRow, TimerRow } from "./Rows";
 
@@ -27,7 +27,7 @@ export interface PageSide {
   setChecked(id: number, checked: boolean): void;
   setVisible(id: number, visible: boolean): void;
   setInterval(id: number, milliseconds: number): boolean; // false: the timer refused to start
-  position(id: number): number;
+  sliderReported(id: number): void;
   showHandlerError(message: string): void;
 }
 
@@ -50,6 +50,7 @@ export class Form1 implements PageSide {
     client: HTMLElement,
     private readonly pictures: ReadonlyMap<string, Picture>,
     private readonly deliver: (id: number, code: number) => void,
+    private readonly sliderCore: () => TrackBarCore,
   ) {
     this.client = client;
     // A press on anything but a slider neither takes the focus from the slider that has it nor
@@ -103,7 +104,7 @@ export class Form1 implements PageSide {
         this.components[id] = this.createLabel(row);
         break;
       case "Slider":
-        this.components[id] = this.createSlider(row);
+        this.components[id] = this.createSlider(id, row);
         break;
       case "Timer":
         this.components[id] = this.createTimer(row);
@@ -114,8 +115,7 @@ export class Form1 implements PageSide {
   connect(id: number, event: string, code: number): void {
     const run = (): void => this.deliver(id, code);
     const component = this.components[id];
-    if (event === "OnChange" && component instanceof TrackBar) component.onChange = run;
-    else if (event === "OnMouseDown" && component instanceof LedIndicator) component.onMouseDown = run;
+    if (event === "OnMouseDown" && component instanceof LedIndicator) component.onMouseDown = run;
     else if (event === "OnClick" && component instanceof LedIndicator) component.onClick = run;
     else if (event === "OnMouseUp" && component instanceof LedIndicator) component.onMouseUp = run;
     else if (event === "OnTimer" && component instanceof IntervalTimer) component.setOnTimer(run); // starts the countdown
@@ -201,8 +201,8 @@ export class Form1 implements PageSide {
     return label;
   }
 
-  private createSlider(row: SliderRow): TrackBar {
-    const slider = new TrackBar(document.createElement("div"));
+  private createSlider(id: number, row: SliderRow): TrackBar {
+    const slider = new TrackBar(document.createElement("div"), id, this.sliderCore());
     this.place(slider.element, row);
     slider.setSize(row.width, row.height);
     if (row.max !== undefined) slider.setMax(row.max);
@@ -249,8 +249,8 @@ export class Form1 implements PageSide {
       throw error;
     }
   }
-  position(id: number): number {
-    return (this.components[id] as TrackBar).position();
+  sliderReported(id: number): void {
+    (this.components[id] as TrackBar).reported();
   }
 
   showHandlerError(message: string): void {

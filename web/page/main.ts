@@ -15,6 +15,7 @@
 import { describeForScreenReaders } from "./Accessibility";
 import { Form1 } from "./Form1";
 import type { Picture } from "./kinds/PictureBox";
+import type { TrackBarCore } from "./kinds/TrackBar";
 import { nextPaint, paintNow } from "./Repaint";
 
 interface StoredFont {
@@ -32,7 +33,7 @@ interface Assets {
   fonts: StoredFont[];
 }
 
-interface Core {
+interface Core extends TrackBarCore {
   _aeris_build(): void;
   _aeris_event(component: number, code: number): void;
   _aeris_state(out: number): void;
@@ -118,7 +119,12 @@ async function start(): Promise<TestHooks> {
   performance.mark("aeris-assets-read");
 
   let core: Core | null = null;
-  const form = new Form1(document.getElementById("Form1")!, pictures, (id, code) => core!._aeris_event(id, code));
+  const form = new Form1(
+    document.getElementById("Form1")!,
+    pictures,
+    (id, code) => core!._aeris_event(id, code),
+    () => core!,
+  );
   const started = startCore(assets.wasm, form);
   const loaded = started instanceof Promise ? await started : started;
   await fontsLoading;
