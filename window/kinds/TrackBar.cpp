@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace aeris {
 
@@ -21,27 +22,18 @@ namespace {
 using Key = TrackBarModel::Key;
 using Button = TrackBarModel::Button;
 
+constexpr std::pair<int, Key> kQtKeys[] = {
+    {Qt::Key_Up, Key::Up},       {Qt::Key_Left, Key::Left},     {Qt::Key_Down, Key::Down},
+    {Qt::Key_Right, Key::Right}, {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_Home, Key::Home},   {Qt::Key_End, Key::End},
+};
+
 std::optional<Key> keyOf(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_Up:
-        return Key::Up;
-    case Qt::Key_Left:
-        return Key::Left;
-    case Qt::Key_Down:
-        return Key::Down;
-    case Qt::Key_Right:
-        return Key::Right;
-    case Qt::Key_PageUp:
-        return Key::PageUp;
-    case Qt::Key_PageDown:
-        return Key::PageDown;
-    case Qt::Key_Home:
-        return Key::Home;
-    case Qt::Key_End:
-        return Key::End;
-    default:
-        return std::nullopt;
+    for (const auto& [code, key] : kQtKeys) {
+        if (code == qtKey)
+            return key;
     }
+    return std::nullopt;
 }
 
 unsigned modifiersOf(Qt::KeyboardModifiers modifiers) {
