@@ -90,9 +90,10 @@ TrackBarModel::Rect TrackBarModel::channelRect() const {
     return {bodyCentre - kChannelWidth / 2, kMargin, kChannelWidth, std::max(1, m_height - 2 * kMargin)};
 }
 
-std::vector<TrackBarModel::Fill> TrackBarModel::fills() const {
+std::vector<TrackBarModel::Fill> TrackBarModel::fills(bool focusFrame) const {
     std::vector<Fill> out;
-    out.reserve(std::size_t(std::min<std::int64_t>(std::int64_t(m_max) - m_min, 1000)) + 40);
+    out.reserve(std::size_t(std::min<std::int64_t>(std::int64_t(m_max) - m_min, 1000)) + 40 +
+                (focusFrame ? std::size_t(std::max(0, m_width + m_height)) : 0));
     const auto fill = [&out](int left, int top, int width, int height, TColor colour) {
         if (width > 0 && height > 0)
             out.push_back({{left, top, width, height}, colour});
@@ -136,6 +137,24 @@ std::vector<TrackBarModel::Fill> TrackBarModel::fills() const {
         fill(bodyRight + k - 1, bottom - k, 1, 1, clBtnShadow);
         fill(bodyRight + k, bottom - k, 1, 1, cl3DDkShadow);
     }
+
+    // Every other pixel of the border, those where x + y is odd.
+    if (focusFrame) {
+        const int right = m_width - 1;
+        const int bottomRow = m_height - 1;
+        for (int x = 0; x <= right; ++x) {
+            if (x % 2 == 1)
+                fill(x, 0, 1, 1, clWindowText);
+            if ((x + bottomRow) % 2 == 1)
+                fill(x, bottomRow, 1, 1, clWindowText);
+        }
+        for (int y = 1; y < bottomRow; ++y) {
+            if (y % 2 == 1)
+                fill(0, y, 1, 1, clWindowText);
+            if ((right + y) % 2 == 1)
+                fill(right, y, 1, 1, clWindowText);
+        }
+    }
     return out;
 }
 
@@ -163,19 +182,17 @@ void TrackBarModel::keyPress(Key key, unsigned /*modifiers*/) {
         target = m_max;
         break;
     }
-    if (std::find(m_heldKeys.begin(), m_heldKeys.end(), key) == m_heldKeys.end())
-        m_heldKeys.push_back(key);
+    m_heldKeys |= bitOf(key);
     step(target);
 }
 
 bool TrackBarModel::keyRelease(Key key, bool autoRepeat) {
-    const auto held = std::find(m_heldKeys.begin(), m_heldKeys.end(), key);
-    if (held == m_heldKeys.end())
+    if ((m_heldKeys & bitOf(key)) == 0)
         return false;
     // Some platforms repeat a held key as release/press pairs; only the real release ends it.
     if (autoRepeat)
         return true;
-    m_heldKeys.erase(held);
+    m_heldKeys &= ~bitOf(key);
     report();
     return true;
 }

@@ -12,7 +12,7 @@
 namespace aeris {
 
 // A vertical slider with its minimum at the top and a tick for every position on the right, as
-// plain state: the front ends turn their native input into the calls below and paint fills().
+// plain state: the front ends turn their native input into the calls below and paint its fills.
 //
 // It reports (onReport) at every step of a user action, whether the position moved or not, and
 // once more when the key or mouse button that drove the action is released. Nothing else
@@ -70,8 +70,9 @@ public:
     Rect channelRect() const;
     int yForPosition(int position) const; // the centre row of the thumb at that position
     int positionAtY(int y) const;         // the position whose centre row is nearest
-    // The whole box, back to front; the focus frame is the front end's own.
-    std::vector<Fill> fills() const;
+    // The whole box, back to front, with the dotted focus frame where the front end shows the
+    // focus (it knows when its window is active).
+    std::vector<Fill> fills(bool focusFrame) const;
 
     // Keys, while the slider has the focus. Modifiers change nothing: Ctrl+Down is Down.
     // A held key's repeated presses step each time; only its real release reports.
@@ -103,6 +104,7 @@ private:
     int trackBottom() const;
     bool pointerBeyondThumb() const;
     void report();
+    static unsigned bitOf(Key key) { return 1u << static_cast<unsigned>(key); }
 
     int m_min{0};
     int m_max{10};
@@ -118,7 +120,7 @@ private:
     int m_pageDirection{0}; // -1 towards Min, +1 towards Max, 0 level with the thumb
     int m_pointerY{0};
     std::optional<Millis> m_repeatDue;
-    std::vector<Key> m_heldKeys; // keys that moved the slider and are not yet released
+    unsigned m_heldKeys{0}; // one bit per Key that moved the slider and is not yet released
     int m_wheelRemainder{0};
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/TrackBarModel.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -372,7 +373,7 @@ TEST_F(TrackBarModelTest, min_is_at_the_top_and_every_position_has_its_own_row) 
 
 TEST_F(TrackBarModelTest, the_picture_is_the_face_the_channel_a_tick_per_position_and_the_thumb) {
     use(50, 80, 60);
-    const std::vector<TrackBarModel::Fill> fills = bar.fills();
+    const std::vector<TrackBarModel::Fill> fills = bar.fills(false);
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills.front(), (TrackBarModel::Fill{{0, 0, 45, 150}, clBtnFace}));
     std::vector<int> tickRows;
@@ -406,6 +407,25 @@ TEST_F(TrackBarModelTest, the_picture_is_the_face_the_channel_a_tick_per_positio
     EXPECT_EQ(colourAt(thumb.left, thumb.top), clBtnHighlight);
     EXPECT_EQ(colourAt(thumb.right(), rowOf(60)), cl3DDkShadow);
     EXPECT_EQ(colourAt(thumb.left + 5, rowOf(60)), clBtnFace); // over the channel
+}
+
+TEST_F(TrackBarModelTest, the_focus_frame_dots_every_other_border_pixel_and_nothing_else) {
+    const std::vector<TrackBarModel::Fill> plain = bar.fills(false);
+    const std::vector<TrackBarModel::Fill> focused = bar.fills(true);
+    ASSERT_GT(focused.size(), plain.size());
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), focused.begin())); // drawn over the rest
+    std::vector<std::vector<bool>> dotted(150, std::vector<bool>(45, false));
+    for (auto f = focused.begin() + std::ptrdiff_t(plain.size()); f != focused.end(); ++f) {
+        ASSERT_EQ(f->colour, clWindowText);
+        ASSERT_EQ(f->rect.width * f->rect.height, 1);
+        dotted[std::size_t(f->rect.top)][std::size_t(f->rect.left)] = true;
+    }
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < 45; ++x) {
+            const bool border = x == 0 || y == 0 || x == 44 || y == 149;
+            EXPECT_EQ(dotted[std::size_t(y)][std::size_t(x)], border && (x + y) % 2 == 1) << x << "," << y;
+        }
+    }
 }
 
 } // namespace

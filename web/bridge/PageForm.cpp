@@ -62,7 +62,7 @@ void connectEvents(const ComponentRow& row) {
     } else if (row.slider) {
         // The slider's rules run in the core too: its reports go straight to the handler.
         if (const Handler handler = row.slider->onChange)
-            connectPageTrackBar(row.slider->name, [handler] { deliver(handler); });
+            connectPageTrackBar(row.slider->name, &deliver, handler);
     } else if (row.timer) {
         connect(row.timer->name, "OnTimer", row.timer->onTimer);
     }

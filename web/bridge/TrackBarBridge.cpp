@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -26,10 +27,15 @@ EM_JS(void, pageSliderReported, (int id), { Module.page.sliderReported(id); });
 
 struct Slider {
     TrackBarModel model;
-    std::function<void()> report;
+    void (*deliver)(Handler) = nullptr;
+    Handler handler = nullptr;
     bool observed = false; // the page watches the reports too (tests do)
-    std::vector<std::int32_t> fills;
+    std::vector<TrackBarModel::Fill> fills;
 };
+
+// The page reads the fills straight from memory as five 32-bit numbers each.
+static_assert(sizeof(TrackBarModel::Fill) == 5 * sizeof(std::int32_t));
+static_assert(offsetof(TrackBarModel::Fill, colour) == 4 * sizeof(std::int32_t));
 
 std::array<std::unique_ptr<Slider>, kWidgetCount> g_sliders;
 
@@ -42,8 +48,8 @@ Slider& sliderAt(int id) {
     if (!slot) {
         slot = std::make_unique<Slider>();
         slot->model.onReport = [id, s = slot.get()] {
-            if (s->report)
-                s->report();
+            if (s->deliver != nullptr)
+                s->deliver(s->handler);
             if (sliderAt(id).observed)
                 pageSliderReported(id);
         };
@@ -105,8 +111,10 @@ TrackBarModel& pageTrackBar(WidgetId slider) {
     return sliderAt(static_cast<int>(indexOf(slider))).model;
 }
 
-void connectPageTrackBar(WidgetId slider, std::function<void()> report) {
-    sliderAt(static_cast<int>(indexOf(slider))).report = std::move(report);
+void connectPageTrackBar(WidgetId slider, void (*deliver)(Handler), Handler handler) {
+    Slider& s = sliderAt(static_cast<int>(indexOf(slider)));
+    s.deliver = deliver;
+    s.handler = handler;
 }
 
 } // namespace aeris
@@ -178,10 +186,9 @@ EMSCRIPTEN_KEEPALIVE int aeris_slider_wheel(int id, double deltaY, int deltaMode
         deltaMode >= 1 && deltaMode <= 2 ? kNotchPerDeltaMode[deltaMode] : kNotchPerDeltaMode[0];
     // The DOM counts towards the user as positive, the model away from the user.
     const double delta = -deltaY / notch * TrackBarModel::kWheelNotch;
-    if (!std::isfinite(delta))
+    if (!(std::fabs(delta) <= 1000.0 * TrackBarModel::kWheelNotch)) // NaN too
         return 0;
-    const double limit = 1000.0 * TrackBarModel::kWheelNotch;
-    return model(id).wheel(static_cast<int>(std::lround(std::fmax(-limit, std::fmin(limit, delta))))) ? 1 : 0;
+    return model(id).wheel(static_cast<int>(std::nearbyint(delta))) ? 1 : 0;
 }
 
 // The page's clock: when the next page repeat falls due (in the page's milliseconds), or -1.
@@ -193,18 +200,15 @@ EMSCRIPTEN_KEEPALIVE void aeris_slider_repeat(int id, double now) {
     model(id).repeat(millis(now));
 }
 
-// The slider's picture: the number of fills, then left, top, width, height and colour of each.
-// Valid until the next call for the same slider.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* aeris_slider_fills(int id) {
+// The slider's picture: aeris_slider_fills gives the number of fills, and aeris_slider_fill_data
+// where they are, each as left, top, width, height and colour. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE int aeris_slider_fills(int id, bool focusFrame) {
     Slider& slider = sliderAt(id);
-    const std::vector<TrackBarModel::Fill> fills = slider.model.fills();
-    std::vector<std::int32_t>& out = slider.fills;
-    out.clear();
-    out.push_back(static_cast<std::int32_t>(fills.size()));
-    for (const TrackBarModel::Fill& f : fills)
-        out.insert(out.end(), {f.rect.left, f.rect.top, f.rect.width, f.rect.height,
-                               static_cast<std::int32_t>(f.colour)});
-    return out.data();
+    slider.fills = slider.model.fills(focusFrame);
+    return static_cast<int>(slider.fills.size());
+}
+EMSCRIPTEN_KEEPALIVE const TrackBarModel::Fill* aeris_slider_fill_data(int id) {
+    return sliderAt(id).fills.data();
 }
 
 // From now on the page hears of every report after the simulation has.

@@ -232,16 +232,8 @@ void TrackBar::resizeEvent(QResizeEvent* event) {
 
 void TrackBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    for (const TrackBarModel::Fill& fill : m_model.fills())
+    for (const TrackBarModel::Fill& fill : m_model.fills(hasFocus()))
         painter.fillRect(toQRect(fill.rect), resolveColour(fill.colour));
-
-    if (hasFocus()) {
-        QPen dotted(resolveColour(clWindowText), 1, Qt::CustomDashLine);
-        dotted.setDashPattern({1.0, 1.0});
-        painter.setPen(dotted);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 }
 
 } // namespace aeris

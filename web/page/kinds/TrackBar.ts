@@ -1,7 +1,7 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
 import { markDirty, type Paintable } from "../Repaint";
-import { clWindowText, resolveColour } from "./SystemColours";
+import { resolveColour } from "./SystemColours";
 
 // The slider's functions in the core, each by component id (web/bridge/TrackBarBridge.cpp).
 export interface TrackBarCore {
@@ -23,7 +23,8 @@ export interface TrackBarCore {
   _aeris_slider_wheel(id: number, deltaY: number, deltaMode: number): number;
   _aeris_slider_repeat_due(id: number): number;
   _aeris_slider_repeat(id: number, now: number): void;
-  _aeris_slider_fills(id: number): number;
+  _aeris_slider_fills(id: number, focusFrame: boolean): number;
+  _aeris_slider_fill_data(id: number): number;
   _aeris_slider_observe(id: number): void;
   HEAPU8: Uint8Array;
   HEAP32: Int32Array;
@@ -47,7 +48,6 @@ export class TrackBar implements Paintable {
 
   private readonly svg: SVGSVGElement;
   private readonly picture: SVGGElement;
-  private readonly focusFrame: SVGRectElement;
 
   constructor(
     element: HTMLElement,
@@ -62,10 +62,7 @@ export class TrackBar implements Paintable {
     this.svg = document.createElementNS(kSvg, "svg");
     this.svg.setAttribute("shape-rendering", "crispEdges");
     this.picture = document.createElementNS(kSvg, "g");
-    this.focusFrame = document.createElementNS(kSvg, "rect");
-    this.focusFrame.setAttribute("fill", "none");
-    this.focusFrame.setAttribute("stroke-dasharray", "1 1");
-    this.svg.append(this.picture, this.focusFrame);
+    this.svg.append(this.picture);
     this.element.append(this.svg);
 
     this.element.addEventListener("keydown", (e) => this.keyDown(e));
@@ -232,11 +229,12 @@ export class TrackBar implements Paintable {
     this.svg.setAttribute("height", String(height));
 
     const heap = this.core.HEAP32;
-    const at = this.core._aeris_slider_fills(this.id) / 4;
-    const end = at + 1 + 5 * heap[at]!;
+    const count = this.core._aeris_slider_fills(this.id, this.hasFocus());
+    const at = this.core._aeris_slider_fill_data(this.id) / 4;
+    const end = at + 5 * count;
     const paths: SVGPathElement[] = [];
     let d = "";
-    for (let i = at + 1; i < end; i += 5) {
+    for (let i = at; i < end; i += 5) {
       const [x, y, w, h, colour] = [heap[i]!, heap[i + 1]!, heap[i + 2]!, heap[i + 3]!, heap[i + 4]!];
       d += `M${x} ${y}h${w}v${h}h-${w}z`;
       if (i + 5 >= end || heap[i + 9] !== colour) {
@@ -245,12 +243,6 @@ export class TrackBar implements Paintable {
       }
     }
     this.picture.replaceChildren(...paths);
-
-    this.focusFrame.setAttribute("x", "0.5");
-    this.focusFrame.setAttribute("y", "0.5");
-    this.focusFrame.setAttribute("width", String(Math.max(0, width - 1)));
-    this.focusFrame.setAttribute("height", String(Math.max(0, height - 1)));
-    this.focusFrame.setAttribute("stroke", this.hasFocus() ? resolveColour(clWindowText) : "none");
 
     const [position, min, max] = this.painted;
     this.element.setAttribute("aria-valuemin", String(min));
