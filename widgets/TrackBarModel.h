@@ -29,7 +29,7 @@ public:
     enum class Button { Left, Middle, Right, Other };
     enum Modifier : unsigned { kShift = 1, kControl = 2, kAlt = 4, kMeta = 8 };
 
-    // One delta unit of the wheel; a notch is this many.
+    // The wheel counts in 120ths of a notch, as the platforms report it.
     static constexpr int kWheelNotch = 120;
 
     struct Rect {

@@ -203,7 +203,7 @@ export class TrackBar implements Paintable {
       this.localX(event),
       this.localY(event),
       performance.now(),
-      0,
+      0, // pixels around the thumb that still take it: none for now, whatever the pointer
     );
     this.take(event, taken);
     if (taken === 0) return;
