@@ -206,3 +206,17 @@ test("dragging the thumb reports every position on the way and stops at the ends
   assert.deepEqual(all, [0, ...Array.from({ length: 100 }, (_, i) => i + 1), 100]);
   await expectShown("TrackBar1", 100);
 });
+
+test("keys move the slider with Ctrl, Alt or Meta held, as on the desktop", async () => {
+  await recordReports("TrackBar1");
+  const strokes = [["Control", "ArrowDown", 76], ["Alt", "PageDown", 78], ["Meta", "ArrowUp", 77],
+    ["Control", "End", 100], ["Alt", "Home", 0], ["Meta", "ArrowRight", 1]];
+  for (const [modifier, key, wanted] of strokes) {
+    await page.keyDown(modifier);
+    await page.key(key);
+    await page.keyUp(modifier);
+    assert.deepEqual(await reports(), [wanted, wanted], `${modifier}+${key}`);
+  }
+  await expectShown("TrackBar1", 1);
+  assert.equal(await page.eval(() => location.protocol), "file:", "no modifier key took the page elsewhere");
+});

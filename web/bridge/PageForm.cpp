@@ -11,6 +11,7 @@
 #include "web/bridge/JsonObject.h"
 #include "web/bridge/PageRows.h"
 #include "web/bridge/PageWidgets.h"
+#include "web/bridge/TrackBarBridge.h"
 #include "widgets/Accessibility.h"
 #include "widgets/ErrorText.h"
 #include "widgets/RowSettings.h"
@@ -58,6 +59,11 @@ void connectEvents(const ComponentRow& row) {
         forEachEvent(kind, [&](ComponentEvent event, Handler handler) {
             if (handler == nullptr)
                 return;
+            // A slider's rules run in the core too: its reports go straight to the handler.
+            if (event == ComponentEvent::OnChange) {
+                connectPageTrackBar(row.name(), &deliver, handler);
+                return;
+            }
             g_handlers[indexOf(row.name())][static_cast<std::size_t>(event)] = handler;
             pageConnect(static_cast<int>(indexOf(row.name())), static_cast<int>(event));
         });

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "web/bridge/PageWidgets.h"
 
+#include "web/bridge/TrackBarBridge.h"
+
 #include <emscripten.h>
 
 namespace aeris {
@@ -20,7 +22,6 @@ EM_JS(void, pageSetVisible, (int id, bool visible), { Module.page.setVisible(id,
 EM_JS(bool, pageSetInterval, (int id, unsigned milliseconds), {
     return Module.page.setInterval(id, milliseconds >>> 0);
 });
-EM_JS(int, pagePosition, (int id), { return Module.page.position(id); });
 // clang-format on
 
 int idOf(WidgetId id) {
@@ -55,7 +56,7 @@ void PageWidgets::setInterval(WidgetId timer, std::uint32_t milliseconds) {
 }
 
 int PageWidgets::position(WidgetId slider) {
-    return pagePosition(idOf(slider));
+    return pageTrackBar(slider).position();
 }
 
 } // namespace aeris

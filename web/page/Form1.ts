@@ -6,7 +6,7 @@ import { LedIndicator, LedMode } from "./kinds/LedIndicator";
 import { PictureBox, type Picture } from "./kinds/PictureBox";
 import { resolveColour, useCoreColours, type TColor } from "./kinds/SystemColours";
 import { TextLabel } from "./kinds/TextLabel";
-import { TrackBar } from "./kinds/TrackBar";
+import { TrackBar, type TrackBarCore } from "./kinds/TrackBar";
 import { afterNextWrites } from "./Repaint";
 import { describeForScreenReaders } from "./Accessibility";
 import {
@@ -34,6 +34,7 @@ export interface CoreCalls {
   rgb(colour: TColor): number; // 0xRRGGBB
   nextFocus(component: number, backwards: boolean): number; // from -1: none has the focus
   sliderValue(component: number, position: number): number;
+  sliders(): TrackBarCore; // the sliders' rules, in the core
 }
 
 // One setter per setting of a kind: a setting that the rows gain fails the page's build until
@@ -95,7 +96,7 @@ export interface PageSide {
   setChecked(id: number, checked: boolean): void;
   setVisible(id: number, visible: boolean): void;
   setInterval(id: number, milliseconds: number): boolean; // false: the timer refused to start
-  position(id: number): number;
+  sliderReported(id: number): void;
   showHandlerError(text: string): void;
   describe(descriptions: string): void;
 }
@@ -172,7 +173,7 @@ export class Form1 implements PageSide {
         this.components[id] = this.createLabel(row);
         break;
       case "Slider":
-        this.components[id] = this.createSlider(row);
+        this.components[id] = this.createSlider(id, row);
         break;
       case "Timer":
         this.components[id] = this.createTimer(row);
@@ -183,8 +184,7 @@ export class Form1 implements PageSide {
   connect(id: number, event: ComponentEvent): void {
     const run = (): void => this.core.event(id, event);
     const component = this.components[id];
-    if (event === ComponentEvent.OnChange && component instanceof TrackBar) component.onChange = run;
-    else if (event === ComponentEvent.OnMouseDown && component instanceof LedIndicator) component.onMouseDown = run;
+    if (event === ComponentEvent.OnMouseDown && component instanceof LedIndicator) component.onMouseDown = run;
     else if (event === ComponentEvent.OnClick && component instanceof LedIndicator) component.onClick = run;
     else if (event === ComponentEvent.OnMouseUp && component instanceof LedIndicator) component.onMouseUp = run;
     else if (event === ComponentEvent.OnTimer && component instanceof IntervalTimer) component.setOnTimer(run); // starts the countdown
@@ -262,8 +262,8 @@ export class Form1 implements PageSide {
     return label;
   }
 
-  private createSlider(row: SliderRow): TrackBar {
-    const slider = new TrackBar(document.createElement("div"));
+  private createSlider(id: number, row: SliderRow): TrackBar {
+    const slider = new TrackBar(document.createElement("div"), id, this.core.sliders());
     this.place(slider.element, row);
     slider.setSize(row.width, row.height);
     applySettings(slider, row, kSliderSetters);
@@ -307,8 +307,8 @@ export class Form1 implements PageSide {
       throw error;
     }
   }
-  position(id: number): number {
-    return (this.components[id] as TrackBar).position();
+  sliderReported(id: number): void {
+    (this.components[id] as TrackBar).reported();
   }
 
   // The core gives the whole text, its full stop included.

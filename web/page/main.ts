@@ -14,6 +14,7 @@
 //   once pending repaints have reached the elements.
 import { Form1 } from "./Form1";
 import type { Picture } from "./kinds/PictureBox";
+import type { TrackBarCore } from "./kinds/TrackBar";
 import { nextPaint, paintNow } from "./Repaint";
 
 interface StoredFont {
@@ -31,7 +32,7 @@ interface Assets {
   fonts: StoredFont[];
 }
 
-interface Core {
+interface Core extends TrackBarCore {
   _aeris_build(): void;
   _aeris_event(component: number, event: number): void;
   _aeris_rgb(colour: number): number;
@@ -126,6 +127,7 @@ async function start(): Promise<TestHooks> {
     rgb: (colour) => core!._aeris_rgb(colour),
     nextFocus: (id, backwards) => core!._aeris_next_focus(id, backwards ? 1 : 0),
     sliderValue: (id, position) => core!._aeris_slider_value(id, position),
+    sliders: () => core!,
   });
   const started = startCore(assets.wasm, form);
   const loaded = started instanceof Promise ? await started : started;

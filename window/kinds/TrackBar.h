@@ -2,38 +2,38 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "widgets/TrackBarModel.h"
+
 #include <QBasicTimer>
 #include <QSlider>
-#include <vector>
 
 namespace aeris {
 
-// A vertical slider with its minimum at the top and a tick for every position on the right.
-// It reports (changeReported) at every step of a user action, whether the position moved or
-// not, and once more when the key or mouse button that drove the action is released. Nothing
-// else reports: not setting the range or position from code, not focus, resize or repaint.
+// The desktop's slider: Qt's events become the model's input, and it paints the model's fills.
+// It reports (changeReported) whenever the model does. QSlider's own range and value follow the
+// model, for anyone who asks the style or accessibility.
 class TrackBar : public QSlider {
     Q_OBJECT
 public:
     explicit TrackBar(QWidget* parent = nullptr);
 
-    int position() const { return value(); }
+    int position() const { return m_model.position(); }
     void setPosition(int position); // clamped, silent
     void setMin(int min);           // silent
     void setMax(int max);           // silent
-    int lineSize() const { return m_lineSize; }
+    int lineSize() const { return m_model.lineSize(); }
     void setLineSize(int positions);
-    int pageSize() const { return m_pageSize; }
+    int pageSize() const { return m_model.pageSize(); }
     void setPageSize(int positions);
 
-    // One reported step of a user action to the target position (clamped), as an arrow key's
-    // press makes; a screen reader's setting of the value takes this way too.
+    // One reported step to the target position (clamped); a screen reader's setting of the
+    // value takes this way.
     void step(int target);
 
-    // Geometry in widget coordinates, for painting and for pointing at the slider.
+    // Geometry in widget coordinates, for pointing at the slider.
     QRect thumbRect() const;
     QRect channelRect() const;
-    int yForPosition(int position) const; // the centre row of the thumb at that position
+    int yForPosition(int position) const { return m_model.yForPosition(position); }
 
 signals:
     // Position is already current when this is emitted.
@@ -47,29 +47,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    enum class MouseAction { None, Drag, Page };
+    void followModel();
+    void followRepeat();
 
-    int trackTop() const;
-    int trackBottom() const;
-    int positionAtY(int y) const;
-    bool pointerBeyondThumb() const;
-    void endMouseAction();
-
-    int m_lineSize{1};
-    int m_pageSize{2};
-
-    MouseAction m_mouseAction{MouseAction::None};
-    int m_dragOffset{0};    // pointer row minus thumb centre row at the press
-    int m_pageDirection{0}; // -1 towards Min, +1 towards Max, 0 level with the thumb
-    int m_pointerY{0};
-    QBasicTimer m_pageRepeat;
-    std::vector<int> m_heldKeys; // keys that moved the slider and are not yet released
-    int m_wheelRemainder{0};
+    TrackBarModel m_model;
+    QBasicTimer m_repeat; // the model's page repeat, on the desktop's clock
 };
 
 } // namespace aeris
