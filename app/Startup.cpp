@@ -56,7 +56,7 @@ void quitOnTerminationSignals(QApplication& app) {
 
 } // namespace
 
-int runProgram(int argc, char** argv) {
+int runProgram(int argc, char** argv, [[maybe_unused]] const CommandLine* room) {
     const DisplayChoice display = chooseDisplay();
     if (display.problem) {
         std::fprintf(stderr, "aeris400: %s.\n", display.problem->c_str());
