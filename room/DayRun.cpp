@@ -13,27 +13,27 @@ const char* const kCsvHeader =
     "co2_slider_position,humidity_slider_position,co2_level,humidity_level,stage_level,demand_level,speed,"
     "airflow_m3_h,fan_power_w";
 
-const char* runName(Run run) {
+const char* runName(FanRule run) {
     switch (run) {
-    case Run::Low:
+    case FanRule::Low:
         return "low";
-    case Run::High:
+    case FanRule::High:
         return "high";
-    case Run::Demand:
+    case FanRule::Demand:
         break;
     }
     return "demand";
 }
 
-std::optional<FanSpeed> heldSpeedOf(Run run) {
-    if (run == Run::Low)
+std::optional<FanSpeed> heldSpeedOf(FanRule run) {
+    if (run == FanRule::Low)
         return FanSpeed::Low;
-    if (run == Run::High)
+    if (run == FanRule::High)
         return FanSpeed::High;
     return std::nullopt;
 }
 
-std::vector<MinuteRow> runDay(const Scenario& scenario, int timeLapse, Run run) {
+std::vector<MinuteRow> runDay(const Scenario& scenario, int timeLapse, FanRule run) {
     HeadlessDemo demo;
     Room room(scenario, demo, heldSpeedOf(run));
     while (!room.dayOver()) {
@@ -60,12 +60,12 @@ DayFigures figuresOf(const std::vector<MinuteRow>& rows, std::size_t minutes) {
 
 DayComparison runComparison(const Scenario& scenario, int timeLapse) {
     DayComparison day;
-    for (Run run : kRuns)
+    for (FanRule run : kRuns)
         day.rows[static_cast<std::size_t>(run)] = runDay(scenario, timeLapse, run);
     return day;
 }
 
-std::string csvLine(Run run, const MinuteRow& r) {
+std::string csvLine(FanRule run, const MinuteRow& r) {
     char line[320];
     std::snprintf(line, sizeof line, "%s,%d,%d,%d,%.0f,%.0f,%.2f,%.2f,%d,%d,%d,%d,%d,%d,%s,%.0f,%.2f\n",
                   runName(run), r.minute, r.sources.awake, r.sources.asleep, r.sources.dwellingMoisture_g_h(),
@@ -79,7 +79,7 @@ std::string csvOf(const DayComparison& day) {
     std::string csv = kCsvHeader;
     csv += '\n';
     csv.reserve(3 * kMinutesPerDay * 96);
-    for (Run run : kRuns) {
+    for (FanRule run : kRuns) {
         for (const MinuteRow& row : day.of(run))
             csv += csvLine(run, row);
     }

@@ -22,14 +22,14 @@ constexpr std::int64_t tick_ms(int timeLapse) {
 
 // A day of the three runs that the trend and the export compare: demand control, and the same
 // day with the fans held at "low" and at "high".
-enum class Run { Demand, Low, High };
-constexpr std::array<Run, 3> kRuns = {Run::Demand, Run::Low, Run::High};
-const char* runName(Run run); // "demand", "low", "high"
-std::optional<FanSpeed> heldSpeedOf(Run run);
+enum class FanRule { Demand, Low, High };
+constexpr std::array<FanRule, 3> kRuns = {FanRule::Demand, FanRule::Low, FanRule::High};
+const char* runName(FanRule run); // "demand", "low", "high"
+std::optional<FanSpeed> heldSpeedOf(FanRule run);
 
 // A whole day with no window, tick by tick in the window's order: a controller tick, then a room
 // tick, as the two 100 ms timers take turns.
-std::vector<MinuteRow> runDay(const Scenario& scenario, int timeLapse, Run run);
+std::vector<MinuteRow> runDay(const Scenario& scenario, int timeLapse, FanRule run);
 
 // What a run's minutes add up to, over its first `minutes` rows.
 struct DayFigures {
@@ -42,14 +42,14 @@ struct DayFigures {
 DayFigures figuresOf(const std::vector<MinuteRow>& rows, std::size_t minutes = SIZE_MAX);
 
 struct DayComparison {
-    std::array<std::vector<MinuteRow>, 3> rows; // by Run
-    const std::vector<MinuteRow>& of(Run run) const { return rows[static_cast<std::size_t>(run)]; }
+    std::array<std::vector<MinuteRow>, 3> rows; // by FanRule
+    const std::vector<MinuteRow>& of(FanRule run) const { return rows[static_cast<std::size_t>(run)]; }
 };
 DayComparison runComparison(const Scenario& scenario, int timeLapse);
 
 extern const char* const kCsvHeader;
 // The header and one line per minute and run, demand first; lines end in "\n".
 std::string csvOf(const DayComparison& day);
-std::string csvLine(Run run, const MinuteRow& row);
+std::string csvLine(FanRule run, const MinuteRow& row);
 
 } // namespace aeris::room
