@@ -18,6 +18,7 @@ public:
               QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    const room::Trend& trend() const { return m_trend; }
     // The rows from..to−1 are new.
     void samplesAdded(std::size_t from, std::size_t to);
 
