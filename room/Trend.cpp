@@ -148,6 +148,16 @@ Trend::Trend(const Scenario& scenario, const DayComparison& held) : m_held(held)
     f.texts.push_back(text(kLeft - 7, kFanTop + 17, "Lüfter", TrendAlign::Right));
     f.texts.push_back(text(kLeft, 16, scenario.title, TrendAlign::Left, true, kInk, 14));
 
+    // What the fan band's steps mean, beside it.
+    double keyX = kFiguresLeft;
+    f.texts.push_back(text(keyX, kFanTop + 17, "Lüfter:"));
+    for (std::size_t i = 0; i < std::size(kFanLooks); ++i) {
+        keyX += i == 0 ? 50 : i == 1 ? 66 : 92;
+        f.boxes.push_back({keyX, kFanTop + 7, 12, 12, kFanLooks[i].colour});
+        f.texts.push_back(
+            text(keyX + 16, kFanTop + 17, std::string("„") + captionOf(static_cast<FanSpeed>(i)) + "“"));
+    }
+
     // The day with the fans held low, for comparison.
     const std::vector<MinuteRow>& low = held.of(FanRule::Low);
     for (std::size_t i = 1; i < low.size(); ++i)
