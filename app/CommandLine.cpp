@@ -36,7 +36,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--room" && !command.room) {
             command.room = true;
-        } else if (arg == "--export" && hasValue && !command.exportFile && *argv[i + 1] != '\0') {
+        } else if (arg == "--export" && hasValue && !command.exportFile && *argv[i + 1] != '\0' &&
+                   !std::string_view(argv[i + 1]).starts_with("--")) {
             command.exportFile = argv[++i];
         } else if (arg == "--speed" && hasValue && !speedGiven) {
             const std::optional<int> value = timeLapseNamed(argv[++i]);

@@ -5,6 +5,7 @@
 #include "room/Room.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>

@@ -57,6 +57,7 @@ TEST(CommandLine, refuses_anything_else) {
         {"--room", "extra"},
         {"-platform", "offscreen"},
         {"--room=1"},
+        {"--room", "--export", "--speed", "360"},
     };
     for (const auto& args : refused) {
         std::string line;

@@ -64,6 +64,7 @@ TrendWindow::TrendWindow(TForm1& form, const room::Scenario& scenario, int timeL
     setPalette(white);
 
     m_view = new TrendView(m_trend, m_room.rows(), this);
+    m_view->setAccessibleName(QStringLiteral("Verlauf des Tages"));
     m_speed = new QComboBox(this);
     for (int lapse : kTimeLapses)
         m_speed->addItem(QStringLiteral("×%1").arg(lapse), lapse);
