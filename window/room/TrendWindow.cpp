@@ -22,8 +22,12 @@ public:
     explicit WindowDemo(TForm1& form) : m_form(form) {}
 
     void stepSlider(WidgetId slider, int position) override {
+        TrackBar* trackBar = m_form.slider(slider);
+        // A person dragging the thumb holds it: their hand wins until they let go.
+        if (trackBar->isSliderDown())
+            return;
         m_driving = true;
-        m_form.slider(slider)->step(position);
+        trackBar->step(position);
         m_driving = false;
     }
     void clickStageButton() override { m_form.led(WidgetId::AbLED5)->click(); }

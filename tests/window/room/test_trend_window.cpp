@@ -102,6 +102,22 @@ TEST_F(RoomWindow, a_persons_slider_move_and_click_take_effect) {
     EXPECT_EQ(trend->room().speed(), room::FanSpeed::High);
     EXPECT_LT(trend->room().air().co2_ppm, 2000.0);
 
+    // A thumb held by a person stays where they hold it while the room goes on.
+    TrackBar* co2 = form().slider(TrackBar1);
+    const QPoint thumb = co2->thumbRect().center();
+    QTest::mousePress(co2, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(co2, thumb + QPoint(0, 20));
+    const int held = co2->position();
+    EXPECT_DOUBLE_EQ(trend->room().air().co2_ppm, co2FromPosition(held));
+    for (int i = 0; i < 5; ++i)
+        tickBoth();
+    EXPECT_EQ(co2->position(), held);
+    EXPECT_NE(trend->room().air().co2_ppm, co2FromPosition(held));
+    QTest::mouseRelease(co2, Qt::LeftButton, {}, thumb + QPoint(0, 20));
+    EXPECT_DOUBLE_EQ(trend->room().air().co2_ppm, co2FromPosition(held));
+    tickBoth();
+    EXPECT_EQ(co2->position(), room::co2SliderPosition(trend->room().air().co2_ppm));
+
     QTest::keyClick(form().slider(TrackBar1), Qt::Key_End); // 500 ppm: fresh air from a window
     EXPECT_DOUBLE_EQ(trend->room().air().co2_ppm, 500.0);
     QTest::mouseClick(form().led(AbLED5), Qt::LeftButton, {}, form().led(AbLED5)->lampRect().center());
