@@ -14,10 +14,6 @@ QColor colourOf(TColor c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
-QRect rectOf(const room::TrendRect& r) {
-    return QRectF(r.x, r.y, r.w, r.h).toAlignedRect();
-}
-
 } // namespace
 
 void drawTrendShapes(QPainter& painter, const room::TrendShapes& shapes) {
@@ -47,7 +43,8 @@ void drawTrendShapes(QPainter& painter, const room::TrendShapes& shapes) {
 TrendView::TrendView(const room::Trend& trend, const std::vector<room::MinuteRow>& demandRows,
                      QWidget* parent)
     : QWidget(parent), m_trend(trend), m_rows(demandRows) {
-    setFixedSize(sizeHint());
+    setMinimumSize(sizeHint() / 2);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -55,22 +52,36 @@ QSize TrendView::sizeHint() const {
     return QSize(static_cast<int>(room::Trend::kWidth), static_cast<int>(room::Trend::kHeight));
 }
 
+double TrendView::scale() const {
+    return std::min(width() / room::Trend::kWidth, height() / room::Trend::kHeight);
+}
+
+QRect TrendView::widgetRect(const room::TrendRect& r) const {
+    const double k = scale();
+    return QRectF(r.x * k, r.y * k, r.w * k, r.h * k).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 void TrendView::renderFrame() {
     const qreal dpr = devicePixelRatioF();
-    m_frame = QPixmap(sizeHint() * dpr);
+    m_frame = QPixmap(size() * dpr);
     m_frame.setDevicePixelRatio(dpr);
     m_frame.fill(Qt::white);
     QPainter painter(&m_frame);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale(), scale());
     drawTrendShapes(painter, m_trend.frame());
 }
 
 void TrendView::samplesAdded(std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
-        update(rectOf(m_trend.strip(i)));
+        update(widgetRect(m_trend.strip(i)));
         if (room::Trend::figuresChangeAt(i + 1))
-            update(rectOf(m_trend.figuresRect()));
+            update(widgetRect(m_trend.figuresRect()));
     }
+}
+
+void TrendView::resizeEvent(QResizeEvent*) {
+    m_frame = QPixmap();
 }
 
 void TrendView::paintEvent(QPaintEvent* event) {
@@ -83,13 +94,15 @@ void TrendView::paintEvent(QPaintEvent* event) {
                               QSizeF(dirty.size()) * m_frame.devicePixelRatio()));
     painter.setClipRegion(event->region());
     painter.setRenderHint(QPainter::Antialiasing);
-    const auto [first, last] = m_trend.rowsWithin(dirty.left(), dirty.right() + 1);
+    const double k = scale();
+    painter.scale(k, k);
+    const auto [first, last] = m_trend.rowsWithin(dirty.left() / k, (dirty.right() + 1) / k);
     for (std::size_t i = first; i < std::min(last, m_rows.size()); ++i)
         drawTrendShapes(painter, m_trend.sample(m_rows, i));
     room::TrendShapes cursor;
     cursor.lines.push_back(m_trend.cursor(m_rows.size()));
     drawTrendShapes(painter, cursor);
-    if (dirty.intersects(rectOf(m_trend.figuresRect())))
+    if (dirty.intersects(widgetRect(m_trend.figuresRect())))
         drawTrendShapes(painter, m_trend.figures(m_rows, m_rows.size()));
 }
 

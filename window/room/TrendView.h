@@ -10,8 +10,8 @@
 namespace aeris {
 
 // Draws the trend that the room computes, and nothing of its own: the frame once into a pixmap,
-// then each sample's shapes. A new sample repaints only its strip (and, at full hours, the
-// figures).
+// then each sample's shapes, all scaled to fit the widget. A new sample repaints only its strip
+// (and, at full hours, the figures).
 class TrendView : public QWidget {
 public:
     TrendView(const room::Trend& trend, const std::vector<room::MinuteRow>& demandRows,
@@ -21,9 +21,13 @@ public:
     const room::Trend& trend() const { return m_trend; }
     // The rows from..to−1 are new.
     void samplesAdded(std::size_t from, std::size_t to);
+    // Canvas pixels per widget pixel, and a canvas rectangle in the widget.
+    double scale() const;
+    QRect widgetRect(const room::TrendRect& canvasRect) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void renderFrame();

@@ -87,7 +87,6 @@ TrendWindow::TrendWindow(TForm1& form, const room::Scenario& scenario, int timeL
     auto* column = new QVBoxLayout(this);
     column->addLayout(controls);
     column->addWidget(m_view);
-    column->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_speed, &QComboBox::currentIndexChanged, this,
             [this](int index) { setTimeLapse(m_speed->itemData(index).toInt()); });
@@ -131,15 +130,32 @@ void TrendWindow::setPaused(bool paused) {
 }
 
 void TrendWindow::showBesideMain() {
-    adjustSize();
+    // Beside the main window where the screen has room for the trend at two thirds of its size or
+    // more, else below it; failing both, in the screen's bottom right corner at two thirds.
     const QRect main = m_form.frameGeometry();
     const QRect screen = m_form.screen() ? m_form.screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
-    QPoint at(main.right() + 8, main.top());
-    if (at.x() + width() > screen.right())
-        at = QPoint(main.left(), main.bottom() + 8);
-    if (at.y() + height() > screen.bottom())
-        at = QPoint(std::max(screen.left(), screen.right() - width()),
-                    std::max(screen.top(), screen.bottom() - height()));
+    const QSize full = sizeHint();
+    constexpr int kFrame = 32; // title bar and borders of a usual window manager
+    const QRect right(main.right() + 8, main.top(), screen.right() - main.right() - 8,
+                      screen.bottom() - main.top());
+    const QRect below(main.left(), main.bottom() + 8, screen.right() - main.left(),
+                      screen.bottom() - main.bottom() - 8);
+    auto fit = [&](const QRect& room) {
+        return std::min(
+            {1.0, double(room.width()) / full.width(), double(room.height() - kFrame) / full.height()});
+    };
+    double k = fit(right);
+    QPoint at = right.topLeft();
+    if (fit(below) > k) {
+        k = fit(below);
+        at = below.topLeft();
+    }
+    if (k < 2.0 / 3.0) {
+        k = 2.0 / 3.0;
+        at =
+            QPoint(screen.right() - int(full.width() * k), screen.bottom() - int(full.height() * k) - kFrame);
+    }
+    resize((QSizeF(full) * k).toSize());
     move(at);
     show();
 }

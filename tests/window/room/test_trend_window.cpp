@@ -127,35 +127,40 @@ TEST_F(RoomWindow, a_persons_slider_move_and_click_take_effect) {
 }
 
 // After the first paint, a tick repaints the new samples' strips and nothing else of the trend;
-// the figures only at a full hour.
+// the figures only at a full hour. At full size and scaled down to fit a smaller screen.
 TEST_F(RoomWindow, a_new_sample_repaints_only_its_strip) {
-    start(room::dayAtHome(), room::kSlowestTimeLapse);
-    QTest::qWait(50);
-    test::PaintMeter meter;
-    for (int tick = 1; tick <= 1200; ++tick) {
-        meter.reset();
-        const std::size_t before = trend->room().rows().size();
-        tickBoth();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        const std::size_t after = trend->room().rows().size();
-        const QRegion painted = meter.regions[trend->view()];
-        QRegion allowed;
-        for (std::size_t i = before; i < after; ++i) {
-            const room::TrendRect r = trend->view()->trend().strip(i);
-            allowed += QRectF(r.x, r.y, r.w, r.h).toAlignedRect();
-            if (room::Trend::figuresChangeAt(i + 1)) {
-                const room::TrendRect f = trend->view()->trend().figuresRect();
-                allowed += QRectF(f.x, f.y, f.w, f.h).toAlignedRect();
+    for (double size : {1.0, 0.6}) {
+        start(room::dayAtHome(), room::kSlowestTimeLapse);
+        trend->resize((QSizeF(trend->sizeHint()) * size).toSize());
+        QTest::qWait(50);
+        const double k = trend->view()->scale();
+        ASSERT_NEAR(k, size, 0.05);
+        auto inWidget = [k](const room::TrendRect& r) {
+            return QRectF(r.x * k, r.y * k, r.w * k, r.h * k).toAlignedRect().adjusted(-1, -1, 1, 1);
+        };
+        test::PaintMeter meter;
+        for (int tick = 1; tick <= 1200; ++tick) {
+            meter.reset();
+            const std::size_t before = trend->room().rows().size();
+            tickBoth();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            const std::size_t after = trend->room().rows().size();
+            const QRegion painted = meter.regions[trend->view()];
+            QRegion allowed;
+            bool figures = false;
+            for (std::size_t i = before; i < after; ++i) {
+                allowed += inWidget(trend->view()->trend().strip(i));
+                if (room::Trend::figuresChangeAt(i + 1)) {
+                    allowed += inWidget(trend->view()->trend().figuresRect());
+                    figures = true;
+                }
             }
-        }
-        ASSERT_EQ(painted.subtracted(allowed), QRegion()) << "tick " << tick;
-        if (after > before)
-            ASSERT_FALSE(painted.isEmpty()) << "tick " << tick;
-        else
-            ASSERT_TRUE(painted.isEmpty()) << "tick " << tick;
-        if (allowed.rectCount() == static_cast<int>(after - before)) {
-            ASSERT_LT(painted.boundingRect().width(), 10) << "tick " << tick;
+            ASSERT_EQ(painted.subtracted(allowed), QRegion()) << "tick " << tick << " at " << size;
+            ASSERT_EQ(painted.isEmpty(), after == before) << "tick " << tick << " at " << size;
+            if (!figures) {
+                ASSERT_LT(painted.boundingRect().width(), 10) << "tick " << tick << " at " << size;
+            }
         }
     }
 }
