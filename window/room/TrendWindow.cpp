@@ -62,6 +62,8 @@ TrendWindow::TrendWindow(TForm1& form, const room::Scenario& scenario, int timeL
     setWindowTitle(QStringLiteral("Ein Tag im Zeitraffer – ") + QString::fromStdString(scenario.title));
     // Closing the main window ends the program, whether or not the trend is open.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The main window keeps the activation and its slider the keyboard focus, as without the room.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
