@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/Startup.h"
 
+#include "app/CommandLine.h"
 #include "app/DisplayChoice.h"
 #include "app/FontSetupInBackground.h"
 #include "window/Form1.h"
+#include "window/room/TrendWindow.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -56,7 +59,7 @@ void quitOnTerminationSignals(QApplication& app) {
 
 } // namespace
 
-int runProgram(int argc, char** argv) {
+int runProgram(int argc, char** argv, const CommandLine* room) {
     const DisplayChoice display = chooseDisplay();
     if (display.problem) {
         std::fprintf(stderr, "aeris400: %s.\n", display.problem->c_str());
@@ -79,6 +82,11 @@ int runProgram(int argc, char** argv) {
     fontSetup.wait();
     TForm1 form(title);
     form.showAtStoredPlace();
+    std::unique_ptr<TrendWindow> trend;
+    if (room) {
+        trend = std::make_unique<TrendWindow>(form, *room::scenarioNamed(room->scenario), room->timeLapse);
+        trend->showBesideMain();
+    }
     return app.exec();
 }
 

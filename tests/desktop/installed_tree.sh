@@ -30,6 +30,9 @@ check_installed_tree() {
   [ -n "$(desktop_key "$entry" 'Comment')" ] || fail "no English Comment"
   [ -n "$(desktop_key "$entry" 'Comment\[de\]')" ] || fail "no German Comment"
   [ -n "$(desktop_key "$entry" Categories)" ] || fail "no Categories"
+  local room_exec
+  room_exec=$(sed -n '/^\[Desktop Action room\]/,/^\[/p' "$entry" | sed -n 's/^Exec=//p')
+  [ "$room_exec" = "${exec_line%% *} --room" ] || fail "the action that simulates a day runs '$room_exec'"
 
   local metainfo="$prefix/share/metainfo/$id.metainfo.xml"
   [ -f "$metainfo" ] || fail "no metainfo $metainfo"
