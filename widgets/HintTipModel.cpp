@@ -75,6 +75,11 @@ void HintTipModel::advance(double nowMs, bool active) {
     }
 }
 
+void HintTipModel::shownAt(double nowMs) {
+    if (m_state == State::Showing)
+        m_dueMs = nowMs + kShowTimeMs;
+}
+
 std::optional<double> HintTipModel::nextDue() const {
     if (m_state == State::Waiting || m_state == State::Showing)
         return m_dueMs;

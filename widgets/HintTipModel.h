@@ -55,6 +55,10 @@ public:
     // program is the active one now.
     void advance(double nowMs, bool active);
 
+    // The front end has put the tip on screen: the time shown counts from now, not from the
+    // step that asked for it, however long placing it took.
+    void shownAt(double nowMs);
+
     std::optional<double> nextDue() const;
     bool isShowing() const { return m_state == State::Showing; }
     // Where the pointer was last seen, the point beside which the tip shows.

@@ -131,6 +131,16 @@ TEST(HintTipModel, switched_on_under_the_pointer_it_waits_for_a_move) {
     EXPECT_FALSE(tip.isPointerOver());
 }
 
+TEST(HintTipModel, time_shown_counts_from_when_the_tip_reached_the_screen) {
+    HintTipModel tip;
+    tip.setHasText(true);
+    tip.setEnabled(true, false);
+    tip.pointerAt({5, 5}, true, 0);
+    tip.advance(500, true);
+    tip.shownAt(530); // placing the tip took a while
+    EXPECT_EQ(tip.nextDue(), 3030);
+}
+
 // Below the pointer where the tip fits, to its left or above it where it does not, and never
 // past the area's left or top edge.
 TEST(HintTipModel, place_keeps_the_tip_in_the_area_beside_the_pointer) {

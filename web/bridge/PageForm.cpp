@@ -6,6 +6,9 @@
 // functions exported here; the simulation reaches the page only through PageWidgets.
 #include "layout/LayoutTable.h"
 #include "simulation/Simulation.h"
+#include "web/bridge/IntervalTimerBridge.h"
+#include "web/bridge/LedIndicatorBridge.h"
+#include "web/bridge/PageEvents.h"
 #include "web/bridge/PageRows.h"
 #include "web/bridge/PageWidgets.h"
 
@@ -36,15 +39,6 @@ PageWidgets g_widgets;
 Simulation g_simulation{g_widgets};
 std::vector<Handler> g_handlers; // by the code that the page was given at connecting
 
-// An error that escapes a handler ends that handler; the page shows it and goes on.
-void deliver(Handler handler) {
-    try {
-        (g_simulation.*handler)();
-    } catch (const std::exception& error) {
-        pageShowHandlerError(error.what());
-    }
-}
-
 void connect(WidgetId id, const char* event, Handler handler) {
     if (handler == nullptr)
         return;
@@ -55,17 +49,27 @@ void connect(WidgetId id, const char* event, Handler handler) {
 // Each event goes to exactly one handler. A timer starts counting when it is connected.
 void connectEvents(const ComponentRow& row) {
     if (row.led) {
-        connect(row.led->name, "OnClick", row.led->onClick);
-        connect(row.led->name, "OnMouseDown", row.led->onMouseDown);
-        connect(row.led->name, "OnMouseUp", row.led->onMouseUp);
+        connectLed(row.led->name, row.led->onClick, row.led->onMouseDown, row.led->onMouseUp);
     } else if (row.slider) {
         connect(row.slider->name, "OnChange", row.slider->onChange);
     } else if (row.timer) {
-        connect(row.timer->name, "OnTimer", row.timer->onTimer);
+        connectTimer(row.timer->name, row.timer->onTimer);
     }
 }
 
 } // namespace
+
+void deliver(Handler handler) {
+    try {
+        (g_simulation.*handler)();
+    } catch (const std::exception& error) {
+        pageShowHandlerError(error.what());
+    }
+}
+
+double pageNow() {
+    return emscripten_get_now();
+}
 
 } // namespace aeris
 

@@ -1,7 +1,7 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
 import { ErrorBox } from "./ErrorBox";
-import { IntervalTimer, TimerRefused } from "./kinds/IntervalTimer";
+import { IntervalTimer } from "./kinds/IntervalTimer";
 import { LedIndicator, LedMode } from "./kinds/LedIndicator";
 import { PictureBox, type Picture } from "./kinds/PictureBox";
 import { resolveColour, type TColor } from "./kinds/SystemColours";
@@ -12,8 +12,8 @@ import type { ComponentRow, FormRow, LabelRow, LedRow, PictureRow, Place, Slider
 
 export type Component = PictureBox | LedIndicator | TextLabel | TrackBar | IntervalTimer;
 
-// What the core calls on the page: it builds the page from the layout rows, carries out the eight
-// widget operations and has errors shown. Components are known by their index in creation order.
+// What the core calls on the page: it builds the page from the layout rows, carries out the widget
+// operations on the kinds that keep their state on the page and has errors shown. Components are known by their index in creation order.
 export interface PageSide {
   form(row: string): void;
   create(id: number, row: string): void;
@@ -22,11 +22,7 @@ export interface PageSide {
   show(): void;
   setCaption(id: number, text: string): void;
   setFontColor(id: number, colour: TColor): void;
-  setLedColorOn(id: number, colour: TColor): void;
-  setLedColorOff(id: number, colour: TColor): void;
-  setChecked(id: number, checked: boolean): void;
   setVisible(id: number, visible: boolean): void;
-  setInterval(id: number, milliseconds: number): boolean; // false: the timer refused to start
   position(id: number): number;
   showHandlerError(message: string): void;
 }
@@ -97,7 +93,7 @@ export class Form1 implements PageSide {
         this.components[id] = this.createPicture(row);
         break;
       case "Led":
-        this.components[id] = this.createLed(row);
+        this.components[id] = this.createLed(id, row);
         break;
       case "Label":
         this.components[id] = this.createLabel(row);
@@ -106,7 +102,7 @@ export class Form1 implements PageSide {
         this.components[id] = this.createSlider(row);
         break;
       case "Timer":
-        this.components[id] = this.createTimer(row);
+        this.components[id] = this.createTimer(id, row);
         break;
     }
   }
@@ -115,10 +111,6 @@ export class Form1 implements PageSide {
     const run = (): void => this.deliver(id, code);
     const component = this.components[id];
     if (event === "OnChange" && component instanceof TrackBar) component.onChange = run;
-    else if (event === "OnMouseDown" && component instanceof LedIndicator) component.onMouseDown = run;
-    else if (event === "OnClick" && component instanceof LedIndicator) component.onClick = run;
-    else if (event === "OnMouseUp" && component instanceof LedIndicator) component.onMouseUp = run;
-    else if (event === "OnTimer" && component instanceof IntervalTimer) component.setOnTimer(run); // starts the countdown
     else throw new Error(`No event ${event} on ${this.names[id]}`);
   }
 
@@ -168,8 +160,8 @@ export class Form1 implements PageSide {
     return picture;
   }
 
-  private createLed(row: LedRow): LedIndicator {
-    const led = new LedIndicator(document.createElement("div"));
+  private createLed(id: number, row: LedRow): LedIndicator {
+    const led = new LedIndicator(document.createElement("div"), id);
     this.place(led.element, row);
     led.setHeight(row.height);
     if (row.cursor === "crHandPoint") led.element.style.cursor = "pointer";
@@ -212,8 +204,8 @@ export class Form1 implements PageSide {
     return slider;
   }
 
-  private createTimer(row: TimerRow): IntervalTimer {
-    const timer = new IntervalTimer();
+  private createTimer(id: number, row: TimerRow): IntervalTimer {
+    const timer = new IntervalTimer(id);
     if (row.interval !== undefined) timer.setInterval(row.interval);
     return timer;
   }
@@ -228,26 +220,8 @@ export class Form1 implements PageSide {
   setFontColor(id: number, colour: TColor): void {
     (this.components[id] as TextLabel).setFontColor(colour >>> 0);
   }
-  setLedColorOn(id: number, colour: TColor): void {
-    (this.components[id] as LedIndicator).setColorOn(colour >>> 0);
-  }
-  setLedColorOff(id: number, colour: TColor): void {
-    (this.components[id] as LedIndicator).setColorOff(colour >>> 0);
-  }
-  setChecked(id: number, checked: boolean): void {
-    (this.components[id] as LedIndicator).setChecked(checked);
-  }
   setVisible(id: number, visible: boolean): void {
     (this.components[id] as PictureBox).setShown(visible);
-  }
-  setInterval(id: number, milliseconds: number): boolean {
-    try {
-      (this.components[id] as IntervalTimer).setInterval(milliseconds >>> 0);
-      return true;
-    } catch (error) {
-      if (error instanceof TimerRefused) return false;
-      throw error;
-    }
   }
   position(id: number): number {
     return (this.components[id] as TrackBar).position();

@@ -16,6 +16,7 @@ import { describeForScreenReaders } from "./Accessibility";
 import { Form1 } from "./Form1";
 import type { Picture } from "./kinds/PictureBox";
 import { nextPaint, paintNow } from "./Repaint";
+import { bindCore, type WidgetExports } from "./WidgetCore";
 
 interface StoredFont {
   family: string;
@@ -32,7 +33,7 @@ interface Assets {
   fonts: StoredFont[];
 }
 
-interface Core {
+interface Core extends WidgetExports {
   _aeris_build(): void;
   _aeris_event(component: number, code: number): void;
   _aeris_state(out: number): void;
@@ -123,6 +124,7 @@ async function start(): Promise<TestHooks> {
   const loaded = started instanceof Promise ? await started : started;
   await fontsLoading;
   core = loaded;
+  bindCore(core);
   performance.mark("aeris-core-ready");
   core._aeris_build();
   performance.mark("aeris-built");

@@ -142,6 +142,7 @@ void HintTip::follow() {
         if (!m_window)
             m_window = new TipWindow(m_target);
         m_window->showText(m_text, QPoint(m_model.pointer().x, m_model.pointer().y));
+        m_model.shownAt(nowMs());
     } else if (!m_model.isShowing() && shown) {
         m_window->hide();
     }

@@ -1,0 +1,121 @@
+// Copyright 2026 The Aeris400 demo authors
+// SPDX-License-Identifier: MIT
+#include "web/bridge/IntervalTimerBridge.h"
+
+#include "web/bridge/PageEvents.h"
+#include "widgets/IntervalTimerModel.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace aeris {
+
+namespace {
+
+// clang-format off
+EM_JS(void, pageTimerSchedule, (int id, double waitMs), { Module.views.get(id).schedule(waitMs); });
+EM_JS(void, pageTimerStop, (int id), { Module.views.get(id).stop(); });
+EM_JS(bool, pageTimerMayStart, (int id), { return Module.views.get(id).mayStart(); });
+// clang-format on
+
+struct Timer {
+    IntervalTimerModel model;
+    Handler onTimer{nullptr};
+};
+
+std::vector<Timer> g_timers; // by component id
+
+Timer& timer(int id) {
+    if (static_cast<std::size_t>(id) >= g_timers.size())
+        g_timers.resize(static_cast<std::size_t>(id) + 1);
+    return g_timers[static_cast<std::size_t>(id)];
+}
+
+int idOf(WidgetId id) {
+    return static_cast<int>(indexOf(id));
+}
+
+// Rounded up: a clock that fires before the tick is due would only have to wait again.
+void schedule(int id, const IntervalTimerModel& model) {
+    pageTimerSchedule(id, std::max(0.0, std::ceil(model.nextDue() - pageNow())));
+}
+
+// Returns false when the start was refused; the page's clock is stopped then.
+bool follow(int id, IntervalTimerModel::Clock clock) {
+    using Clock = IntervalTimerModel::Clock;
+    if (clock == Clock::Unchanged)
+        return true;
+    pageTimerStop(id);
+    if (clock == Clock::Start)
+        schedule(id, timer(id).model);
+    return clock != Clock::Refused;
+}
+
+} // namespace
+
+void connectTimer(WidgetId id, Handler onTimer) {
+    Timer& t = timer(idOf(id));
+    t.onTimer = onTimer;
+    if (!follow(idOf(id), t.model.setHasHandler(onTimer != nullptr, pageNow())))
+        throw TimerUnavailable();
+}
+
+void setTimerInterval(WidgetId id, std::uint32_t milliseconds) {
+    if (!follow(idOf(id), timer(idOf(id)).model.setInterval(milliseconds, pageNow())))
+        throw TimerUnavailable();
+}
+
+} // namespace aeris
+
+using namespace aeris;
+
+// The stored interval, applied before the handler is connected; false when a start was refused.
+extern "C" EMSCRIPTEN_KEEPALIVE bool aeris_timer_set_interval(int id, std::uint32_t milliseconds) {
+    return follow(id, timer(id).model.setInterval(milliseconds, pageNow()));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE std::uint32_t aeris_timer_interval(int id) {
+    return timer(id).model.interval();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE bool aeris_timer_set_enabled(int id, bool enabled) {
+    return follow(id, timer(id).model.setEnabled(enabled, pageNow()));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE bool aeris_timer_enabled(int id) {
+    return timer(id).model.isEnabled();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE bool aeris_timer_running(int id) {
+    return timer(id).model.isRunning();
+}
+
+// Milliseconds until the next tick falls due, or -1 while stopped.
+extern "C" EMSCRIPTEN_KEEPALIVE double aeris_timer_remaining(int id) {
+    const IntervalTimerModel& model = timer(id).model;
+    return model.isRunning() ? std::max(0.0, model.nextDue() - pageNow()) : -1;
+}
+
+// While the page has a start gate for the timer, every start asks it.
+extern "C" EMSCRIPTEN_KEEPALIVE void aeris_timer_gate(int id, bool gated) {
+    IntervalTimerModel::StartGate gate;
+    if (gated)
+        gate = [id] { return pageTimerMayStart(id); };
+    timer(id).model.setStartGate(std::move(gate));
+}
+
+// The page's clock fired: the next tick is scheduled before the handler runs, which may give the
+// timer a new interval and so a new schedule.
+extern "C" EMSCRIPTEN_KEEPALIVE void aeris_timer_fire(int id) {
+    Timer& t = timer(id);
+    if (!t.model.isRunning())
+        return;
+    t.model.tick(pageNow());
+    schedule(id, t.model);
+    if (t.onTimer != nullptr)
+        deliver(t.onTimer);
+}
