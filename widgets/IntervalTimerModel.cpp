@@ -4,36 +4,26 @@
 
 namespace aeris {
 
-IntervalTimerModel::Clock IntervalTimerModel::setInterval(std::uint32_t milliseconds, double nowMs) {
+bool IntervalTimerModel::setInterval(std::uint32_t milliseconds) {
     // A running countdown must survive being given its own interval again: a caller that sets
     // the same value more often than the interval lasts would otherwise never see a tick.
     if (m_interval == milliseconds)
-        return Clock::Unchanged;
+        return false;
     m_interval = milliseconds;
-    return restart(nowMs);
+    return true;
 }
 
-IntervalTimerModel::Clock IntervalTimerModel::setEnabled(bool enabled, double nowMs) {
+bool IntervalTimerModel::setEnabled(bool enabled) {
     if (m_enabled == enabled)
-        return Clock::Unchanged;
+        return false;
     m_enabled = enabled;
-    return restart(nowMs);
+    return true;
 }
 
-IntervalTimerModel::Clock IntervalTimerModel::setHasHandler(bool hasHandler, double nowMs) {
-    m_hasHandler = hasHandler;
-    return restart(nowMs);
-}
-
-IntervalTimerModel::Clock IntervalTimerModel::restart(double nowMs) {
-    m_running = false;
-    if (!m_enabled || m_interval == 0 || !m_hasHandler)
-        return Clock::Stop;
-    if (m_startGate && !m_startGate())
-        return Clock::Refused;
-    m_running = true;
+bool IntervalTimerModel::restart(double nowMs) {
+    m_running = m_enabled && m_interval != 0 && m_hasHandler;
     m_dueMs = nowMs + m_interval;
-    return Clock::Start;
+    return m_running;
 }
 
 bool IntervalTimerModel::tick(double nowMs) {

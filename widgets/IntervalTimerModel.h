@@ -3,39 +3,33 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <utility>
 
 namespace aeris {
 
 // When a timer runs and when its ticks fall due. It runs while it is enabled, has a non-zero
 // interval and a handler. A new interval restarts the countdown from that moment; the interval
 // it already has leaves the countdown alone. Ticks never pile up. The clock itself is the front
-// end's: each change says whether the front end must start its clock for nextDue(), stop it, or
-// stop it and raise TimerUnavailable, and the front end calls tick() when its clock fires.
+// end's: a setter says whether the countdown must restart, restart() whether the front end's
+// clock must then run (for nextDue()), and the front end calls tick() when its clock fires.
+// Where the system refuses to start the clock, the front end says so and raises
+// TimerUnavailable.
 //
-// Times are milliseconds on any steady clock.
+// Times are milliseconds on any steady clock; a setter that changes nothing reads no clock.
 class IntervalTimerModel {
 public:
-    enum class Clock {
-        Unchanged,
-        Start,
-        Stop,
-        Refused, // the start was refused: the timer stays stopped, with its new settings
-    };
-
     std::uint32_t interval() const { return m_interval; }
-    Clock setInterval(std::uint32_t milliseconds, double nowMs);
+    bool setInterval(std::uint32_t milliseconds); // true: restart
     bool isEnabled() const { return m_enabled; }
-    Clock setEnabled(bool enabled, double nowMs);
-    // Connecting the handler starts the countdown.
-    Clock setHasHandler(bool hasHandler, double nowMs);
+    bool setEnabled(bool enabled); // true: restart
+    // Connecting the handler starts the countdown, so it always restarts.
+    void setHasHandler(bool hasHandler) { m_hasHandler = hasHandler; }
 
-    // Seam for tests: asked before every start; returning false refuses it, as a system without
-    // free timers would. An empty gate lets every start through.
-    using StartGate = std::function<bool()>;
-    void setStartGate(StartGate gate) { m_startGate = std::move(gate); }
-    // The front end could not start its clock: the timer stays stopped.
+    // Stops the countdown and, where the timer may run, starts it anew from nowMs; returns
+    // whether it runs.
+    bool restart(double nowMs);
+
+    // The system refused the start that the last change asked for: the timer stays stopped
+    // with its new settings, and only another change starts it again.
     void clockRefused() { m_running = false; }
 
     bool isRunning() const { return m_running; }
@@ -48,14 +42,11 @@ public:
     bool tick(double nowMs);
 
 private:
-    Clock restart(double nowMs);
-
     std::uint32_t m_interval{1000};
     bool m_enabled{true};
     bool m_hasHandler{false};
     bool m_running{false};
     double m_dueMs{0};
-    StartGate m_startGate;
 };
 
 } // namespace aeris

@@ -90,6 +90,8 @@ LampSquare LedIndicatorModel::lampSquare(int controlHeight) const {
 }
 
 void LedIndicatorModel::pressCounted(MouseButton button, int clickCount) {
+    if (button == MouseButton::Left)
+        m_hasLastPress = false; // a double click is two presses of one kind of pointer
     press(button, button == MouseButton::Left && clickCount >= 2 && clickCount % 2 == 0);
 }
 

@@ -7,47 +7,53 @@
 namespace aeris {
 namespace {
 
-using Clock = IntervalTimerModel::Clock;
-
 // A timer as the layout makes one: its interval, then its handler, at time 0.
 IntervalTimerModel running(std::uint32_t interval) {
     IntervalTimerModel timer;
-    timer.setInterval(interval, 0);
-    EXPECT_EQ(timer.setHasHandler(true, 0), Clock::Start);
+    timer.setInterval(interval);
+    timer.setHasHandler(true);
+    EXPECT_TRUE(timer.restart(0));
     return timer;
 }
 
 TEST(IntervalTimerModel, runs_only_while_enabled_with_an_interval_and_a_handler) {
     IntervalTimerModel timer;
-    EXPECT_EQ(timer.setInterval(200, 0), Clock::Stop) << "no handler yet";
-    EXPECT_EQ(timer.setHasHandler(true, 10), Clock::Start);
+    EXPECT_TRUE(timer.setInterval(200));
+    EXPECT_FALSE(timer.restart(0)) << "no handler yet";
+    timer.setHasHandler(true);
+    EXPECT_TRUE(timer.restart(10));
     EXPECT_EQ(timer.nextDue(), 210);
-    EXPECT_EQ(timer.setEnabled(false, 20), Clock::Stop);
+    EXPECT_TRUE(timer.setEnabled(false));
+    EXPECT_FALSE(timer.restart(20));
     EXPECT_FALSE(timer.isRunning());
-    EXPECT_EQ(timer.setEnabled(true, 30), Clock::Start);
-    EXPECT_EQ(timer.setInterval(0, 40), Clock::Stop);
+    EXPECT_TRUE(timer.setEnabled(true));
+    EXPECT_TRUE(timer.restart(30));
+    EXPECT_TRUE(timer.setInterval(0));
+    EXPECT_FALSE(timer.restart(40));
     EXPECT_FALSE(timer.isRunning());
 }
 
 TEST(IntervalTimerModel, same_interval_leaves_the_countdown_and_another_restarts_it_from_now) {
     IntervalTimerModel timer = running(150);
-    EXPECT_EQ(timer.setInterval(150, 100), Clock::Unchanged);
+    EXPECT_FALSE(timer.setInterval(150));
+    EXPECT_FALSE(timer.setEnabled(true));
     EXPECT_EQ(timer.nextDue(), 150);
-    EXPECT_EQ(timer.setInterval(35, 120), Clock::Start);
+    EXPECT_TRUE(timer.setInterval(35));
+    EXPECT_TRUE(timer.restart(120));
     EXPECT_EQ(timer.nextDue(), 155);
 }
 
 TEST(IntervalTimerModel, refused_start_leaves_it_stopped_with_the_new_interval_until_another_one) {
     IntervalTimerModel timer = running(200);
-    bool gateOpen = false;
-    timer.setStartGate([&gateOpen] { return gateOpen; });
-    EXPECT_EQ(timer.setInterval(15, 50), Clock::Refused);
+    ASSERT_TRUE(timer.setInterval(15));
+    ASSERT_TRUE(timer.restart(50));
+    timer.clockRefused(); // the system had no timer left
     EXPECT_FALSE(timer.isRunning());
     EXPECT_EQ(timer.interval(), 15u);
-    gateOpen = true;
-    EXPECT_EQ(timer.setInterval(15, 60), Clock::Unchanged) << "the same interval again starts nothing";
+    EXPECT_FALSE(timer.setInterval(15)) << "the same interval again starts nothing";
     EXPECT_FALSE(timer.isRunning());
-    EXPECT_EQ(timer.setInterval(35, 70), Clock::Start);
+    EXPECT_TRUE(timer.setInterval(35));
+    EXPECT_TRUE(timer.restart(70));
     EXPECT_EQ(timer.nextDue(), 105);
 }
 

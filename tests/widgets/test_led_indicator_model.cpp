@@ -112,6 +112,13 @@ TEST(LedIndicatorModel, a_double_click_by_time_and_distance_gives_one_click) {
              l.pressAt(kLeft, 10, 10, 1200, kSetting), l.release(kLeft, true);
          },
          "lit down click up dark lit down up dark lit down click up dark"},
+        {"a counted press between two taps at one point: three single clicks",
+         [](auto& l) {
+             l.pressAt(kLeft, 10, 10, 0, kSetting), l.release(kLeft, true);
+             l.pressCounted(kLeft, 1), l.release(kLeft, true);
+             l.pressAt(kLeft, 10, 10, 200, kSetting), l.release(kLeft, true);
+         },
+         "lit down click up dark lit down click up dark lit down click up dark"},
         {"a right double click: no clicks at all",
          [](auto& l) {
              l.pressAt(kRight, 10, 10, 0, kSetting), l.release(kRight, true);

@@ -9,18 +9,16 @@
 
 #include <emscripten.h>
 
-#include <vector>
+#include <array>
 
 namespace aeris {
 
 namespace {
 
-std::vector<HintTipModel> g_tips; // by component id
+std::array<HintTipModel, kWidgetCount> g_tips; // by component id
 
 HintTipModel& tip(int id) {
-    if (static_cast<std::size_t>(id) >= g_tips.size())
-        g_tips.resize(static_cast<std::size_t>(id) + 1);
-    return g_tips[static_cast<std::size_t>(id)];
+    return g_tips[componentIndex(id)];
 }
 
 } // namespace

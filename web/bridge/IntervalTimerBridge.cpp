@@ -8,9 +8,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 namespace aeris {
 
@@ -25,14 +24,13 @@ EM_JS(bool, pageTimerMayStart, (int id), { return Module.views.get(id).mayStart(
 struct Timer {
     IntervalTimerModel model;
     Handler onTimer{nullptr};
+    bool gated{false}; // the page has a start gate for it, which stands in for a system without timers
 };
 
-std::vector<Timer> g_timers; // by component id
+std::array<Timer, kWidgetCount> g_timers; // by component id
 
 Timer& timer(int id) {
-    if (static_cast<std::size_t>(id) >= g_timers.size())
-        g_timers.resize(static_cast<std::size_t>(id) + 1);
-    return g_timers[static_cast<std::size_t>(id)];
+    return g_timers[componentIndex(id)];
 }
 
 int idOf(WidgetId id) {
@@ -40,19 +38,23 @@ int idOf(WidgetId id) {
 }
 
 // Rounded up: a clock that fires before the tick is due would only have to wait again.
-void schedule(int id, const IntervalTimerModel& model) {
-    pageTimerSchedule(id, std::max(0.0, std::ceil(model.nextDue() - pageNow())));
+void schedule(int id, const IntervalTimerModel& model, double nowMs) {
+    pageTimerSchedule(id, std::max(0.0, std::ceil(model.nextDue() - nowMs)));
 }
 
 // Returns false when the start was refused; the page's clock is stopped then.
-bool follow(int id, IntervalTimerModel::Clock clock) {
-    using Clock = IntervalTimerModel::Clock;
-    if (clock == Clock::Unchanged)
-        return true;
+bool restart(int id) {
     pageTimerStop(id);
-    if (clock == Clock::Start)
-        schedule(id, timer(id).model);
-    return clock != Clock::Refused;
+    Timer& t = timer(id);
+    const double now = pageNow();
+    if (!t.model.restart(now))
+        return true;
+    if (t.gated && !pageTimerMayStart(id)) {
+        t.model.clockRefused();
+        return false;
+    }
+    schedule(id, t.model, now);
+    return true;
 }
 
 } // namespace
@@ -60,12 +62,14 @@ bool follow(int id, IntervalTimerModel::Clock clock) {
 void connectTimer(WidgetId id, Handler onTimer) {
     Timer& t = timer(idOf(id));
     t.onTimer = onTimer;
-    if (!follow(idOf(id), t.model.setHasHandler(onTimer != nullptr, pageNow())))
+    t.model.setHasHandler(onTimer != nullptr);
+    if (!restart(idOf(id)))
         throw TimerUnavailable();
 }
 
+// Only a new interval reads the clock or reaches the page.
 void setTimerInterval(WidgetId id, std::uint32_t milliseconds) {
-    if (!follow(idOf(id), timer(idOf(id)).model.setInterval(milliseconds, pageNow())))
+    if (timer(idOf(id)).model.setInterval(milliseconds) && !restart(idOf(id)))
         throw TimerUnavailable();
 }
 
@@ -75,7 +79,7 @@ using namespace aeris;
 
 // The stored interval, applied before the handler is connected; false when a start was refused.
 extern "C" EMSCRIPTEN_KEEPALIVE bool aeris_timer_set_interval(int id, std::uint32_t milliseconds) {
-    return follow(id, timer(id).model.setInterval(milliseconds, pageNow()));
+    return !timer(id).model.setInterval(milliseconds) || restart(id);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE std::uint32_t aeris_timer_interval(int id) {
@@ -83,7 +87,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::uint32_t aeris_timer_interval(int id) {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE bool aeris_timer_set_enabled(int id, bool enabled) {
-    return follow(id, timer(id).model.setEnabled(enabled, pageNow()));
+    return !timer(id).model.setEnabled(enabled) || restart(id);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE bool aeris_timer_enabled(int id) {
@@ -102,10 +106,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE double aeris_timer_remaining(int id) {
 
 // While the page has a start gate for the timer, every start asks it.
 extern "C" EMSCRIPTEN_KEEPALIVE void aeris_timer_gate(int id, bool gated) {
-    IntervalTimerModel::StartGate gate;
-    if (gated)
-        gate = [id] { return pageTimerMayStart(id); };
-    timer(id).model.setStartGate(std::move(gate));
+    timer(id).gated = gated;
 }
 
 // The page's clock fired: the next tick is scheduled before the handler runs, which may give the
@@ -114,8 +115,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void aeris_timer_fire(int id) {
     Timer& t = timer(id);
     if (!t.model.isRunning())
         return;
-    t.model.tick(pageNow());
-    schedule(id, t.model);
+    const double now = pageNow();
+    t.model.tick(now);
+    schedule(id, t.model, now);
     if (t.onTimer != nullptr)
         deliver(t.onTimer);
 }

@@ -7,8 +7,7 @@
 
 #include <emscripten.h>
 
-#include <memory>
-#include <vector>
+#include <array>
 
 namespace aeris {
 
@@ -40,7 +39,6 @@ enum class LedSetting {
 constexpr DoubleClickSetting kTapDoubleClick{500, 4};
 
 struct Led final : LedIndicatorModel::Listener {
-    explicit Led(int id) : id(id) {}
 
     // A new Checked reaches the page at once; anything else waits for its next repaint.
     void checkedChanged(bool /*checked*/) override { pageLedChanged(id, true); }
@@ -48,26 +46,23 @@ struct Led final : LedIndicatorModel::Listener {
         if (const Handler handler = handlers[static_cast<int>(report)])
             deliver(handler);
     }
-    void restyle(bool changed) const {
+    void markDirtyIf(bool changed) const {
         if (changed)
             pageLedChanged(id, false);
     }
 
-    const int id;
+    int id{0};
     LedIndicatorModel model{*this};
     int height{0};
     Handler handlers[3]{}; // by report
 };
 
-std::vector<std::unique_ptr<Led>> g_leds; // by component id
+std::array<Led, kWidgetCount> g_leds; // by component id
 
 Led& led(int id) {
-    if (static_cast<std::size_t>(id) >= g_leds.size())
-        g_leds.resize(static_cast<std::size_t>(id) + 1);
-    auto& slot = g_leds[static_cast<std::size_t>(id)];
-    if (!slot)
-        slot = std::make_unique<Led>(id);
-    return *slot;
+    Led& l = g_leds[componentIndex(id)];
+    l.id = id;
+    return l;
 }
 
 Led& led(WidgetId id) {
@@ -100,12 +95,12 @@ void connectLed(WidgetId id, Handler onClick, Handler onMouseDown, Handler onMou
 
 void setLedColorOn(WidgetId id, TColor colour) {
     Led& l = led(id);
-    l.restyle(l.model.setColorOn(colour));
+    l.markDirtyIf(l.model.setColorOn(colour));
 }
 
 void setLedColorOff(WidgetId id, TColor colour) {
     Led& l = led(id);
-    l.restyle(l.model.setColorOff(colour));
+    l.markDirtyIf(l.model.setColorOff(colour));
 }
 
 void setLedChecked(WidgetId id, bool checked) {
@@ -121,16 +116,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void aeris_led_set(int id, int setting, std::int
     LedIndicatorModel& m = l.model;
     switch (static_cast<LedSetting>(setting)) {
     case LedSetting::ColorOn:
-        l.restyle(m.setColorOn(static_cast<TColor>(value)));
+        l.markDirtyIf(m.setColorOn(static_cast<TColor>(value)));
         break;
     case LedSetting::ColorOff:
-        l.restyle(m.setColorOff(static_cast<TColor>(value)));
+        l.markDirtyIf(m.setColorOff(static_cast<TColor>(value)));
         break;
     case LedSetting::LampWidth:
-        l.restyle(m.setLampWidth(value));
+        l.markDirtyIf(m.setLampWidth(value));
         break;
     case LedSetting::LampHeight:
-        l.restyle(m.setLampHeight(value));
+        l.markDirtyIf(m.setLampHeight(value));
         break;
     case LedSetting::Spacing:
         m.setSpacing(value);
@@ -150,7 +145,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void aeris_led_set(int id, int setting, std::int
     case LedSetting::Height: {
         const bool changed = l.height != value;
         l.height = value;
-        l.restyle(changed);
+        l.markDirtyIf(changed);
         break;
     }
     default:

@@ -34,11 +34,13 @@ std::chrono::milliseconds qtInterval(std::uint32_t interval) {
 } // namespace
 
 void IntervalTimer::setInterval(std::uint32_t milliseconds) {
-    follow(m_model.setInterval(milliseconds, nowMs()));
+    if (m_model.setInterval(milliseconds))
+        restart();
 }
 
 void IntervalTimer::setEnabled(bool enabled) {
-    follow(m_model.setEnabled(enabled, nowMs()));
+    if (m_model.setEnabled(enabled))
+        restart();
 }
 
 bool IntervalTimer::isRunning() const {
@@ -54,7 +56,8 @@ int IntervalTimer::remainingTime() const {
 
 void IntervalTimer::setOnTimer(std::function<void()> handler) {
     m_onTimer = std::move(handler);
-    follow(m_model.setHasHandler(static_cast<bool>(m_onTimer), nowMs()));
+    m_model.setHasHandler(static_cast<bool>(m_onTimer));
+    restart();
 }
 
 void IntervalTimer::stop() {
@@ -64,14 +67,13 @@ void IntervalTimer::stop() {
     m_timerId = 0;
 }
 
-void IntervalTimer::follow(IntervalTimerModel::Clock clock) {
-    using Clock = IntervalTimerModel::Clock;
-    if (clock == Clock::Unchanged)
-        return;
+void IntervalTimer::restart() {
     stop();
-    if (clock == Clock::Refused)
-        throw TimerUnavailable();
-    if (clock == Clock::Start && (m_timerId = arm()) == 0) {
+    if (!m_model.restart(nowMs()))
+        return;
+    // The start gate stands in for a system that has no timer left.
+    const bool refused = m_startGate && !m_startGate();
+    if (refused || (m_timerId = arm()) == 0) {
         m_model.clockRefused();
         throw TimerUnavailable();
     }

@@ -35,20 +35,21 @@ public:
 
     // Seam for tests: asked before every start; returning false refuses it, as a system
     // without free timers would.
-    using StartGate = IntervalTimerModel::StartGate;
-    void setStartGate(StartGate gate) { m_model.setStartGate(std::move(gate)); }
+    using StartGate = std::function<bool()>;
+    void setStartGate(StartGate gate) { m_startGate = std::move(gate); }
 
 protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
     void stop();
-    void follow(IntervalTimerModel::Clock clock); // may throw TimerUnavailable
-    int arm();                                    // starts Qt's countdown of the interval; 0 when refused
+    void restart(); // may throw TimerUnavailable
+    int arm();      // starts Qt's countdown of the interval; 0 when refused
 
     IntervalTimerModel m_model;
     int m_timerId{0};
     std::function<void()> m_onTimer;
+    StartGate m_startGate;
 };
 
 } // namespace aeris

@@ -15,22 +15,22 @@ LedIndicator::LedIndicator(QWidget* parent) : QWidget(parent), m_hintTip(new Hin
 }
 
 void LedIndicator::setColorOn(TColor colour) {
-    restyle(m_model.setColorOn(colour));
+    updateIf(m_model.setColorOn(colour));
 }
 
 void LedIndicator::setColorOff(TColor colour) {
-    restyle(m_model.setColorOff(colour));
+    updateIf(m_model.setColorOff(colour));
 }
 
 void LedIndicator::setLampWidth(int pixels) {
-    restyle(m_model.setLampWidth(pixels));
+    updateIf(m_model.setLampWidth(pixels));
 }
 
 void LedIndicator::setLampHeight(int pixels) {
-    restyle(m_model.setLampHeight(pixels));
+    updateIf(m_model.setLampHeight(pixels));
 }
 
-void LedIndicator::restyle(bool changed) {
+void LedIndicator::updateIf(bool changed) {
     if (changed)
         update();
 }

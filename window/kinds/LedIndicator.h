@@ -72,7 +72,7 @@ protected:
 private:
     void checkedChanged(bool checked) override;
     void report(LedIndicatorModel::Report report) override;
-    void restyle(bool changed);
+    void updateIf(bool changed);
 
     LedIndicatorModel m_model{*this};
     HintTip* m_hintTip;
