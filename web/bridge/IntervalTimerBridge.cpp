@@ -38,8 +38,8 @@ int idOf(WidgetId id) {
 }
 
 // Rounded up: a clock that fires before the tick is due would only have to wait again.
-void schedule(int id, const IntervalTimerModel& model, double nowMs) {
-    pageTimerSchedule(id, std::max(0.0, std::ceil(model.nextDue() - nowMs)));
+double waitUntilDue(const IntervalTimerModel& model, double nowMs) {
+    return std::max(0.0, std::ceil(model.nextDue() - nowMs));
 }
 
 // Returns false when the start was refused; the page's clock is stopped then.
@@ -53,7 +53,7 @@ bool restart(int id) {
         t.model.clockRefused();
         return false;
     }
-    schedule(id, t.model, now);
+    pageTimerSchedule(id, waitUntilDue(t.model, now));
     return true;
 }
 
@@ -109,15 +109,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void aeris_timer_gate(int id, bool gated) {
     timer(id).gated = gated;
 }
 
-// The page's clock fired: the next tick is scheduled before the handler runs, which may give the
-// timer a new interval and so a new schedule.
-extern "C" EMSCRIPTEN_KEEPALIVE void aeris_timer_fire(int id) {
-    Timer& t = timer(id);
-    if (!t.model.isRunning())
-        return;
+// The page's clock fired: the next tick falls due, as the model counts it. Returns the wait
+// until then, which the page's clock takes before the handler runs (the handler may give the
+// timer a new interval and so a new schedule), or -1 while the timer is stopped.
+extern "C" EMSCRIPTEN_KEEPALIVE double aeris_timer_tick(int id) {
+    IntervalTimerModel& model = timer(id).model;
+    if (!model.isRunning())
+        return -1;
     const double now = pageNow();
-    t.model.tick(now);
-    schedule(id, t.model, now);
-    if (t.onTimer != nullptr)
-        deliver(t.onTimer);
+    model.tick(now);
+    return waitUntilDue(model, now);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void aeris_timer_deliver(int id) {
+    if (const Handler handler = timer(id).onTimer)
+        deliver(handler);
 }

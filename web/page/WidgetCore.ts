@@ -32,7 +32,8 @@ export interface WidgetExports {
   _aeris_timer_running(id: number): number;
   _aeris_timer_remaining(id: number): number;
   _aeris_timer_gate(id: number, gated: boolean): void;
-  _aeris_timer_fire(id: number): void;
+  _aeris_timer_tick(id: number): number;
+  _aeris_timer_deliver(id: number): void;
 }
 
 const views = new Map<number, object>();

@@ -6,14 +6,14 @@ import { registerView, widgetCore } from "../WidgetCore";
 // falls due, and this module calls the core back then, one tick at a time from the browser's task
 // queue. The core delivers the tick to its handler itself.
 export class IntervalTimer {
-  // What the clock calls at each tick; tests may wrap it to watch the ticks.
+  // Delivers a tick to the handler; tests may wrap it to watch the ticks.
   onTimer: () => void;
   private startGate: (() => boolean) | null = null;
   private handle: ReturnType<typeof setTimeout> | null = null;
 
   constructor(private readonly id: number) {
     registerView(id, this);
-    this.onTimer = () => widgetCore()._aeris_timer_fire(id);
+    this.onTimer = () => widgetCore()._aeris_timer_deliver(id);
   }
 
   interval(): number {
@@ -66,6 +66,9 @@ export class IntervalTimer {
 
   private readonly fire = (): void => {
     this.handle = null;
+    const wait = widgetCore()._aeris_timer_tick(this.id);
+    if (wait < 0) return;
+    this.handle = setTimeout(this.fire, wait);
     // The core reports its handlers' errors where the tick is delivered; one that still escapes
     // is logged here and the timer goes on ticking.
     try {
