@@ -86,7 +86,7 @@ void LedIndicatorModel::setMode(Mode mode) {
 // The diameter is the larger side; the square is flush left and centred by integer division.
 LampSquare LedIndicatorModel::lampSquare(int controlHeight) const {
     const int diameter = std::max(m_lampWidth, m_lampHeight);
-    return {0, controlHeight / 2 - diameter / 2, diameter};
+    return {0, controlHeight / 2 - diameter / 2, diameter, diameter / 8, diameter / 5};
 }
 
 void LedIndicatorModel::pressCounted(MouseButton button, int clickCount) {

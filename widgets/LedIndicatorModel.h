@@ -18,11 +18,15 @@ struct DoubleClickSetting {
     int distance; // in layout pixels, along either axis
 };
 
-// The lamp's bounding square in the control's coordinates.
+// The lamp's bounding square in the control's coordinates, and its glint: an arc over the quarter
+// from the top of the lamp to its left side, glintWidth wide, on a circle inset by glintInset from
+// the square.
 struct LampSquare {
     int left;
     int top;
     int size;
+    int glintWidth;
+    int glintInset;
     friend constexpr bool operator==(LampSquare, LampSquare) = default;
 };
 

@@ -218,7 +218,7 @@ TEST(LedIndicatorModel, setters_compare_first_and_say_whether_the_look_changed) 
     EXPECT_FALSE(led.setLampWidth(80)); // 200 was held to 80
     EXPECT_TRUE(led.setLampHeight(1));
     EXPECT_EQ(led.lampHeight(), 4);
-    EXPECT_EQ(led.lampSquare(33), (LampSquare{0, 16 - 40, 80}));
+    EXPECT_EQ(led.lampSquare(33), (LampSquare{0, 16 - 40, 80, 10, 16}));
     led.setChecked(false);
     led.setStatusInt(0);
     EXPECT_EQ(recorder.log, "");

@@ -33,6 +33,8 @@ enum class LedSetting {
     LampTop,
     LampSize,
     LampColour,
+    GlintWidth,
+    GlintInset,
 };
 
 // A press of a pen or a finger carries no click count; the page counts its double taps so.
@@ -183,6 +185,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::int32_t aeris_led_get(int id, int setting) 
         return m.lampSquare(l.height).size;
     case LedSetting::LampColour:
         return static_cast<std::int32_t>(m.lampColour());
+    case LedSetting::GlintWidth:
+        return m.lampSquare(l.height).glintWidth;
+    case LedSetting::GlintInset:
+        return m.lampSquare(l.height).glintInset;
     }
     return 0;
 }

@@ -80,25 +80,24 @@ QRect LedIndicator::lampRect() const {
 
 // Only the lamp is drawn; around it whatever lies beneath shows through.
 void LedIndicator::paintEvent(QPaintEvent* /*event*/) {
-    const QRect lamp = lampRect();
-    const int diameter = lamp.width();
+    const LampSquare square = m_model.lampSquare(height());
+    const QRectF lamp(square.left, square.top, square.size, square.size);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
     // Half a pixel in, so that the smoothed outline stays inside the lamp's square.
     painter.setPen(QPen(resolveColour(clBtnShadow), 1));
     painter.setBrush(resolveColour(m_model.lampColour()));
-    painter.drawEllipse(QRectF(lamp).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawEllipse(lamp.adjusted(0.5, 0.5, -0.5, -0.5));
 
-    // The glint: a quarter arc from the top of the lamp to its left side, on a smaller circle.
-    const int glintWidth = diameter / 8;
-    if (glintWidth > 0) {
-        const qreal inset = diameter / 5 + glintWidth / 2.0;
-        QPen glint(resolveColour(clBtnHighlight), glintWidth);
+    // The glint's pen runs along the middle of its width.
+    if (square.glintWidth > 0) {
+        const qreal inset = square.glintInset + square.glintWidth / 2.0;
+        QPen glint(resolveColour(clBtnHighlight), square.glintWidth);
         glint.setCapStyle(Qt::FlatCap);
         painter.setPen(glint);
         painter.setBrush(Qt::NoBrush);
-        painter.drawArc(QRectF(lamp).adjusted(inset, inset, -inset, -inset), 90 * 16, 90 * 16);
+        painter.drawArc(lamp.adjusted(inset, inset, -inset, -inset), 90 * 16, 90 * 16);
     }
 }
 

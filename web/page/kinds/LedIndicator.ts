@@ -25,6 +25,8 @@ enum Setting {
   LampTop,
   LampSize,
   LampColour,
+  GlintWidth,
+  GlintInset,
 }
 
 const kSvg = "http://www.w3.org/2000/svg";
@@ -186,8 +188,8 @@ export class LedIndicator implements Paintable {
     for (const listener of this.checkedListeners) listener(checked);
   }
 
-  // Only the lamp is drawn: a filled circle with an outline and a glint, a quarter arc from the
-  // top of the lamp to its left side on a smaller circle.
+  // Only the lamp is drawn: a filled circle with an outline and a glint, whose stroke runs along
+  // the middle of its width.
   paint(): void {
     const top = this.get(Setting.LampTop);
     const size = this.get(Setting.LampSize);
@@ -202,9 +204,9 @@ export class LedIndicator implements Paintable {
     this.lamp.setAttribute("r", String(centre - 0.5)); // the outline stays inside the square
     this.lamp.setAttribute("fill", colour);
     this.lamp.setAttribute("stroke", resolveColour(clBtnShadow));
-    const glintWidth = Math.floor(size / 8);
+    const glintWidth = this.get(Setting.GlintWidth);
     if (glintWidth > 0) {
-      const radius = centre - (Math.floor(size / 5) + glintWidth / 2);
+      const radius = centre - (this.get(Setting.GlintInset) + glintWidth / 2);
       this.glint.setAttribute("d", `M ${centre} ${centre - radius} A ${radius} ${radius} 0 0 0 ${centre - radius} ${centre}`);
       this.glint.setAttribute("stroke", resolveColour(clBtnHighlight));
       this.glint.setAttribute("stroke-width", String(glintWidth));
