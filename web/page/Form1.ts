@@ -13,7 +13,8 @@ import type { ComponentRow, FormRow, LabelRow, LedRow, PictureRow, Place, Slider
 export type Component = PictureBox | LedIndicator | TextLabel | TrackBar | IntervalTimer;
 
 // What the core calls on the page: it builds the page from the layout rows, carries out the widget
-// operations on the kinds that keep their state on the page and has errors shown. Components are known by their index in creation order.
+// operations on the kinds that keep their state on the page and has errors shown. Components are
+// known by their index in creation order.
 export interface PageSide {
   form(row: string): void;
   create(id: number, row: string): void;
