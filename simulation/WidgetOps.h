@@ -6,9 +6,16 @@
 #include "simulation/WidgetId.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 namespace aeris {
+
+// Raised when the system refuses to start a timer; the message is the one the user sees.
+class TimerUnavailable : public std::runtime_error {
+public:
+    TimerUnavailable() : std::runtime_error("Nicht genügend Timer verfügbar") {}
+};
 
 // The only ways in which the simulation reads or changes the window. Every setter compares
 // first: given the value that the widget already holds it does nothing at all (no repaint, no
@@ -23,7 +30,8 @@ public:
     virtual void setLedColorOff(WidgetId led, TColor colour) = 0;
     virtual void setChecked(WidgetId led, bool checked) = 0;
     virtual void setVisible(WidgetId picture, bool visible) = 0;
-    // Throws when the system refuses to start the timer anew; the calling handler then ends there.
+    // Throws TimerUnavailable when the system refuses to start the timer anew; the calling
+    // handler then ends there.
     virtual void setInterval(WidgetId timer, std::uint32_t milliseconds) = 0;
     virtual int position(WidgetId slider) = 0;
 };

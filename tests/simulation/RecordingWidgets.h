@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,7 +77,7 @@ public:
         intervals[timer] = milliseconds;
         log(timer, ".Interval=" + std::to_string(milliseconds));
         if (refuseTimers && changes)
-            throw std::runtime_error("Nicht genügend Timer verfügbar");
+            throw TimerUnavailable();
     }
     int position(WidgetId slider) override {
         log(slider, ".Position?");

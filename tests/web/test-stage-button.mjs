@@ -72,6 +72,56 @@ test("a double click steps the stage once", async () => {
   assert.equal((await stageShown()).stage, 3);
 });
 
+// The browser counts clicks with the system's double-click setting, and the page follows its
+// count: presses it counts as single ones step the stage however close they come.
+test("presses step the stage as the browser counts them, and a screen reader's press always steps it", async () => {
+  const centre = [BUTTON.x + BUTTON.w / 2, BUTTON.y + BUTTON.h / 2];
+  const pressFromScreenReader = () => page.eval(() => document.getElementById("AbLED5").click());
+  const cases = [
+    ["a mouse click", () => page.click(...centre), 2],
+    ["a screen reader's press right after it, at the same point", pressFromScreenReader, 3],
+    ["a mouse click right after that, counted as single", () => page.click(...centre), 1],
+    ["a second mouse click 350 ms later, counted as single", async () => {
+      await sleep(350);
+      await page.click(...centre);
+    }, 2],
+    ["the second half of a double click, as the browser counts it", async () => {
+      await page.down("left", centre, 2);
+      await page.up("left", centre, 2);
+    }, 2],
+    ["a screen reader's press after the double click", pressFromScreenReader, 3],
+  ];
+  for (const [what, act, stage] of cases) {
+    await act();
+    await page.settle();
+    assert.equal((await stageShown()).stage, stage, what);
+  }
+});
+
+test("the tool-tip goes 16 px below the pointer, and to its left and above it at the viewport's edge", async () => {
+  const tipBox = () => page.eval(() => {
+    const t = document.getElementById("AbLED5-hint");
+    const r = t.getBoundingClientRect();
+    return t.hidden ? null : { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+  });
+  const [x, y] = spot(1);
+  await page.move(x, y);
+  const below = await until(tipBox, { timeout: 2000, every: 20 });
+  assert.deepEqual([below.left, below.top], [x, y + 16]);
+
+  // The button's right part lies at the viewport's bottom-right corner.
+  await page.move(x, y + 80);
+  await page.page.setViewport({ width: 1000, height: 175 });
+  await page.settle();
+  const viewport = await page.eval(() => [document.documentElement.clientWidth, document.documentElement.clientHeight]);
+  const [cx, cy] = [viewport[0] - 3, viewport[1] - 3];
+  await page.move(cx, cy);
+  const beside = await until(tipBox, { timeout: 2000, every: 20 });
+  // Placed by its whole pixels; its text may end within the last one.
+  assert.ok(Math.abs(beside.right - (cx - 2)) <= 1 && Math.abs(beside.bottom - (cy - 2)) <= 1,
+    `tip at ${JSON.stringify(beside)}, pointer at ${cx},${cy}`);
+});
+
 test("the pointer is a hand over the button only", async () => {
   const cursor = (id) => page.eval((id) => getComputedStyle(document.getElementById(id)).cursor, id);
   assert.equal(await cursor("AbLED5"), "pointer");

@@ -8,7 +8,10 @@
 
 #include "simulation/Decimal.h"
 #include "simulation/Simulation.h"
+#include "web/bridge/IntervalTimerBridge.h"
 #include "web/bridge/JsonObject.h"
+#include "web/bridge/LedIndicatorBridge.h"
+#include "web/bridge/PageEvents.h"
 #include "web/bridge/PageRows.h"
 #include "web/bridge/PageWidgets.h"
 #include "web/bridge/TrackBarBridge.h"
@@ -32,7 +35,6 @@ namespace {
 // clang-format off
 EM_JS(void, pageForm, (const char* row), { Module.page.form(UTF8ToString(row)); });
 EM_JS(void, pageCreate, (int id, const char* row), { Module.page.create(id, UTF8ToString(row)); });
-EM_JS(void, pageConnect, (int id, int event), { Module.page.connect(id, event); });
 EM_JS(void, pageBuilt, (), { Module.page.built(); });
 EM_JS(void, pageShow, (), { Module.page.show(); });
 EM_JS(void, pageShowHandlerError, (const char* text), { Module.page.showHandlerError(UTF8ToString(text)); });
@@ -41,33 +43,22 @@ EM_JS(void, pageDescribe, (const char* descriptions), { Module.page.describe(UTF
 
 PageWidgets g_widgets;
 Simulation g_simulation{g_widgets};
-// The handler of each event of each component, by the numbers that the page is given.
-std::array<std::array<Handler, kComponentEventCount>, kWidgetCount> g_handlers{};
 
-// An error that escapes a handler ends that handler; the page shows it and goes on.
-void deliver(Handler handler) {
-    try {
-        (g_simulation.*handler)();
-    } catch (const std::exception& error) {
-        pageShowHandlerError(handlerErrorText(error.what()).c_str());
-    }
+
+// Each event goes to exactly one handler, in the core: the widgets' rules run here, so their
+// reports reach the simulation without a round trip through the page. A timer starts counting
+// when it is connected.
+void connectEvents(const PictureRow&) {}
+void connectEvents(const LabelRow&) {}
+void connectEvents(const LedRow& row) {
+    connectLed(row.name, row.onClick, row.onMouseDown, row.onMouseUp);
 }
-
-// Each event goes to exactly one handler. A timer starts counting when it is connected.
-void connectEvents(const ComponentRow& row) {
-    row.visit([&](const auto& kind) {
-        forEachEvent(kind, [&](ComponentEvent event, Handler handler) {
-            if (handler == nullptr)
-                return;
-            // A slider's rules run in the core too: its reports go straight to the handler.
-            if (event == ComponentEvent::OnChange) {
-                connectPageTrackBar(row.name(), &deliver, handler);
-                return;
-            }
-            g_handlers[indexOf(row.name())][static_cast<std::size_t>(event)] = handler;
-            pageConnect(static_cast<int>(indexOf(row.name())), static_cast<int>(event));
-        });
-    });
+void connectEvents(const SliderRow& row) {
+    if (row.onChange != nullptr)
+        connectPageTrackBar(row.name, &deliver, row.onChange);
+}
+void connectEvents(const TimerRow& row) {
+    connectTimer(row.name, row.onTimer);
 }
 
 // What screen readers hear of the page, as the page applies it: each described widget with its
@@ -110,6 +101,18 @@ std::string accessibilityJson() {
 
 } // namespace
 
+void deliver(Handler handler) {
+    try {
+        (g_simulation.*handler)();
+    } catch (const std::exception& error) {
+        pageShowHandlerError(handlerErrorText(error.what()).c_str());
+    }
+}
+
+double pageNow() {
+    return emscripten_get_now();
+}
+
 } // namespace aeris
 
 using namespace aeris;
@@ -120,22 +123,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void aeris_build() {
     pageForm(pageRow(formRow()).c_str());
     for (const ComponentRow& row : layoutTable()) {
         pageCreate(static_cast<int>(indexOf(row.name())), pageRow(row).c_str());
-        connectEvents(row);
+        row.visit([](const auto& kind) { connectEvents(kind); });
     }
     pageBuilt();
     if (formRow().onCreate != nullptr)
         deliver(formRow().onCreate);
     pageShow();
-}
-
-// An event of a component, by their numbers; one that nothing is connected to does nothing.
-extern "C" EMSCRIPTEN_KEEPALIVE void aeris_event(int component, int event) {
-    if (component < 0 || static_cast<std::size_t>(component) >= kWidgetCount || event < 0 ||
-        static_cast<std::size_t>(event) >= kComponentEventCount)
-        return;
-    if (const Handler handler =
-            g_handlers[static_cast<std::size_t>(component)][static_cast<std::size_t>(event)])
-        deliver(handler);
 }
 
 // A stored colour as the page draws it, 0xRRGGBB: system colours resolved from the shared table.

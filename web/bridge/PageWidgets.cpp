@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "web/bridge/PageWidgets.h"
 
+#include "web/bridge/IntervalTimerBridge.h"
+#include "web/bridge/LedIndicatorBridge.h"
 #include "web/bridge/TrackBarBridge.h"
 
 #include <emscripten.h>
@@ -15,13 +17,7 @@ EM_JS(void, pageSetCaption, (int id, const char* text, int length), {
     Module.page.setCaption(id, UTF8ToString(text, length));
 });
 EM_JS(void, pageSetFontColor, (int id, unsigned colour), { Module.page.setFontColor(id, colour >>> 0); });
-EM_JS(void, pageSetLedColorOn, (int id, unsigned colour), { Module.page.setLedColorOn(id, colour >>> 0); });
-EM_JS(void, pageSetLedColorOff, (int id, unsigned colour), { Module.page.setLedColorOff(id, colour >>> 0); });
-EM_JS(void, pageSetChecked, (int id, bool checked), { Module.page.setChecked(id, !!checked); });
 EM_JS(void, pageSetVisible, (int id, bool visible), { Module.page.setVisible(id, !!visible); });
-EM_JS(bool, pageSetInterval, (int id, unsigned milliseconds), {
-    return Module.page.setInterval(id, milliseconds >>> 0);
-});
 // clang-format on
 
 int idOf(WidgetId id) {
@@ -36,23 +32,23 @@ void PageWidgets::setCaption(WidgetId label, std::string_view utf8Text) {
 void PageWidgets::setFontColor(WidgetId label, TColor colour) {
     pageSetFontColor(idOf(label), colour);
 }
+// LEDs and timers keep their state in the core: these four reach the script only for a change
+// that shows.
 void PageWidgets::setLedColorOn(WidgetId led, TColor colour) {
-    pageSetLedColorOn(idOf(led), colour);
+    aeris::setLedColorOn(led, colour);
 }
 void PageWidgets::setLedColorOff(WidgetId led, TColor colour) {
-    pageSetLedColorOff(idOf(led), colour);
+    aeris::setLedColorOff(led, colour);
 }
 void PageWidgets::setChecked(WidgetId led, bool checked) {
-    pageSetChecked(idOf(led), checked);
+    setLedChecked(led, checked);
 }
 void PageWidgets::setVisible(WidgetId picture, bool visible) {
     pageSetVisible(idOf(picture), visible);
 }
 
-// The page's timer takes the new interval and stops even when it may not start again.
 void PageWidgets::setInterval(WidgetId timer, std::uint32_t milliseconds) {
-    if (!pageSetInterval(idOf(timer), milliseconds))
-        throw TimerUnavailable();
+    setTimerInterval(timer, milliseconds);
 }
 
 int PageWidgets::position(WidgetId slider) {

@@ -4,15 +4,7 @@
 
 #include "simulation/WidgetOps.h"
 
-#include <stdexcept>
-
 namespace aeris {
-
-// Raised when the page's timer refuses to start anew; the message is the one the user sees.
-class TimerUnavailable : public std::runtime_error {
-public:
-    TimerUnavailable() : std::runtime_error("Nicht genügend Timer verfügbar") {}
-};
 
 // The eight widget operations, carried out by the page's widgets. Each forwards to the widget of
 // the same index in creation order; the widgets compare first, so an unchanged value costs only

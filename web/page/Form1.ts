@@ -1,7 +1,7 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
 import { ErrorBox } from "./ErrorBox";
-import { IntervalTimer, TimerRefused } from "./kinds/IntervalTimer";
+import { IntervalTimer } from "./kinds/IntervalTimer";
 import { LedIndicator, LedMode } from "./kinds/LedIndicator";
 import { PictureBox, type Picture } from "./kinds/PictureBox";
 import { resolveColour, useCoreColours, type TColor } from "./kinds/SystemColours";
@@ -10,7 +10,6 @@ import { TrackBar, type TrackBarCore } from "./kinds/TrackBar";
 import { afterNextWrites } from "./Repaint";
 import { describeForScreenReaders } from "./Accessibility";
 import {
-  ComponentEvent,
   type ComponentRow,
   type FormRow,
   type LabelRow,
@@ -30,7 +29,6 @@ export type Component = PictureBox | LedIndicator | TextLabel | TrackBar | Inter
 
 // What the page asks of the core, by component numbers.
 export interface CoreCalls {
-  event(component: number, event: ComponentEvent): void;
   rgb(colour: TColor): number; // 0xRRGGBB
   nextFocus(component: number, backwards: boolean): number; // from -1: none has the focus
   sliderValue(component: number, position: number): number;
@@ -81,21 +79,17 @@ const kTimerSetters: Setters<TimerSettings, IntervalTimer> = {
   interval: (timer, milliseconds) => timer.setInterval(milliseconds),
 };
 
-// What the core calls on the page: it builds the page from the layout rows, carries out the eight
-// widget operations and has errors shown. Components are known by their index in creation order.
+// What the core calls on the page: it builds the page from the layout rows, carries out the widget
+// operations on the kinds that keep their state on the page and has errors shown. Components are
+// known by their index in creation order.
 export interface PageSide {
   form(row: string): void;
   create(id: number, row: string): void;
-  connect(id: number, event: ComponentEvent): void;
   built(): void;
   show(): void;
   setCaption(id: number, text: string): void;
   setFontColor(id: number, colour: TColor): void;
-  setLedColorOn(id: number, colour: TColor): void;
-  setLedColorOff(id: number, colour: TColor): void;
-  setChecked(id: number, checked: boolean): void;
   setVisible(id: number, visible: boolean): void;
-  setInterval(id: number, milliseconds: number): boolean; // false: the timer refused to start
   sliderReported(id: number): void;
   showHandlerError(text: string): void;
   describe(descriptions: string): void;
@@ -167,7 +161,7 @@ export class Form1 implements PageSide {
         this.components[id] = this.createPicture(row);
         break;
       case "Led":
-        this.components[id] = this.createLed(row);
+        this.components[id] = this.createLed(id, row);
         break;
       case "Label":
         this.components[id] = this.createLabel(row);
@@ -176,19 +170,9 @@ export class Form1 implements PageSide {
         this.components[id] = this.createSlider(id, row);
         break;
       case "Timer":
-        this.components[id] = this.createTimer(row);
+        this.components[id] = this.createTimer(id, row);
         break;
     }
-  }
-
-  connect(id: number, event: ComponentEvent): void {
-    const run = (): void => this.core.event(id, event);
-    const component = this.components[id];
-    if (event === ComponentEvent.OnMouseDown && component instanceof LedIndicator) component.onMouseDown = run;
-    else if (event === ComponentEvent.OnClick && component instanceof LedIndicator) component.onClick = run;
-    else if (event === ComponentEvent.OnMouseUp && component instanceof LedIndicator) component.onMouseUp = run;
-    else if (event === ComponentEvent.OnTimer && component instanceof IntervalTimer) component.setOnTimer(run); // starts the countdown
-    else throw new Error(`No event ${ComponentEvent[event]} on ${this.names[id]}`);
   }
 
   // Every component exists: the labels take the size of their captions, and the client area
@@ -242,8 +226,8 @@ export class Form1 implements PageSide {
     visible: (picture, visible) => picture.setShown(visible),
   };
 
-  private createLed(row: LedRow): LedIndicator {
-    const led = new LedIndicator(document.createElement("div"));
+  private createLed(id: number, row: LedRow): LedIndicator {
+    const led = new LedIndicator(document.createElement("div"), id);
     this.place(led.element, row);
     led.setHeight(row.height);
     applySettings(led, row, kLedSetters);
@@ -270,8 +254,8 @@ export class Form1 implements PageSide {
     return slider;
   }
 
-  private createTimer(row: TimerRow): IntervalTimer {
-    const timer = new IntervalTimer();
+  private createTimer(id: number, row: TimerRow): IntervalTimer {
+    const timer = new IntervalTimer(id);
     applySettings(timer, row, kTimerSetters);
     return timer;
   }
@@ -286,26 +270,8 @@ export class Form1 implements PageSide {
   setFontColor(id: number, colour: TColor): void {
     (this.components[id] as TextLabel).setFontColor(colour >>> 0);
   }
-  setLedColorOn(id: number, colour: TColor): void {
-    (this.components[id] as LedIndicator).setColorOn(colour >>> 0);
-  }
-  setLedColorOff(id: number, colour: TColor): void {
-    (this.components[id] as LedIndicator).setColorOff(colour >>> 0);
-  }
-  setChecked(id: number, checked: boolean): void {
-    (this.components[id] as LedIndicator).setChecked(checked);
-  }
   setVisible(id: number, visible: boolean): void {
     (this.components[id] as PictureBox).setShown(visible);
-  }
-  setInterval(id: number, milliseconds: number): boolean {
-    try {
-      (this.components[id] as IntervalTimer).setInterval(milliseconds >>> 0);
-      return true;
-    } catch (error) {
-      if (error instanceof TimerRefused) return false;
-      throw error;
-    }
   }
   sliderReported(id: number): void {
     (this.components[id] as TrackBar).reported();

@@ -16,6 +16,7 @@ import { Form1 } from "./Form1";
 import type { Picture } from "./kinds/PictureBox";
 import type { TrackBarCore } from "./kinds/TrackBar";
 import { nextPaint, paintNow } from "./Repaint";
+import { bindCore, type WidgetExports } from "./WidgetCore";
 
 interface StoredFont {
   family: string;
@@ -32,9 +33,8 @@ interface Assets {
   fonts: StoredFont[];
 }
 
-interface Core extends TrackBarCore {
+interface Core extends TrackBarCore, WidgetExports {
   _aeris_build(): void;
-  _aeris_event(component: number, event: number): void;
   _aeris_rgb(colour: number): number;
   _aeris_next_focus(component: number, backwards: number): number;
   _aeris_slider_value(component: number, position: number): number;
@@ -123,7 +123,6 @@ async function start(): Promise<TestHooks> {
 
   let core: Core | null = null;
   const form = new Form1(document.getElementById("Form1")!, pictures, {
-    event: (id, event) => core!._aeris_event(id, event),
     rgb: (colour) => core!._aeris_rgb(colour),
     nextFocus: (id, backwards) => core!._aeris_next_focus(id, backwards ? 1 : 0),
     sliderValue: (id, position) => core!._aeris_slider_value(id, position),
@@ -133,6 +132,7 @@ async function start(): Promise<TestHooks> {
   const loaded = started instanceof Promise ? await started : started;
   await fontsLoading;
   core = loaded;
+  bindCore(core);
   performance.mark("aeris-core-ready");
   core._aeris_build();
   performance.mark("aeris-built");

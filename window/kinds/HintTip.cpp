@@ -8,6 +8,9 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 
 namespace aeris {
 
@@ -27,15 +30,23 @@ bool isInputThatHidesTips(QEvent::Type type) {
     }
 }
 
+double nowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool applicationActive() {
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
 } // namespace
 
 HintTip::HintTip(QWidget* target) : QObject(target), m_target(target) {
-    m_showTimer.setSingleShot(true);
-    m_showTimer.setInterval(kShowDelayMs);
-    connect(&m_showTimer, &QTimer::timeout, this, &HintTip::showTip);
-    m_expireTimer.setSingleShot(true);
-    m_expireTimer.setInterval(kShowTimeMs);
-    connect(&m_expireTimer, &QTimer::timeout, this, [this] { hideTip(State::Expired); });
+    m_clock.setSingleShot(true);
+    connect(&m_clock, &QTimer::timeout, this, [this] {
+        m_model.advance(nowMs(), applicationActive());
+        follow();
+    });
 }
 
 HintTip::~HintTip() {
@@ -48,27 +59,22 @@ void HintTip::setText(const QString& text) {
     if (m_text == text)
         return;
     m_text = text;
-    if (m_state == State::Showing)
-        showTip();
+    m_model.setHasText(!text.isEmpty());
+    if (m_window && m_window->isVisible())
+        m_window->showText(m_text, QPoint(m_model.pointer().x, m_model.pointer().y));
 }
 
 void HintTip::setEnabled(bool enabled) {
-    if (m_enabled == enabled)
+    if (m_model.isEnabled() == enabled)
         return;
-    m_enabled = enabled;
-    if (enabled) {
-        // Moves without a button held reach the widget only while it tracks the mouse.
-        m_target->setMouseTracking(true);
+    m_model.setEnabled(enabled, m_target->underMouse());
+    // Moves without a button held reach the widget only while it tracks the mouse.
+    m_target->setMouseTracking(enabled);
+    if (enabled)
         m_target->installEventFilter(this);
-        if (m_target->underMouse()) {
-            m_state = State::Dismissed;
-            watchApplication(true);
-        }
-    } else {
-        hideTip(State::Outside);
+    else
         m_target->removeEventFilter(this);
-        m_target->setMouseTracking(false);
-    }
+    follow();
 }
 
 // Qt sends the widget another Enter, and a move to where the pointer already is, whenever a
@@ -76,31 +82,36 @@ void HintTip::setEnabled(bool enabled) {
 bool HintTip::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_target)
         return false;
+    const auto pointerAt = [this](QPointF local, QPointF global) {
+        const QPoint screen = global.toPoint();
+        m_model.pointerAt({screen.x(), screen.y()}, m_target->rect().contains(local.toPoint()), nowMs());
+    };
     switch (event->type()) {
     case QEvent::Enter:
-        if (m_state == State::Outside) {
+        if (!m_model.isPointerOver()) {
             const auto* enter = static_cast<QEnterEvent*>(event);
-            pointerMoved(enter->position().toPoint(), enter->globalPosition().toPoint());
+            pointerAt(enter->position(), enter->globalPosition());
         }
         break;
     case QEvent::MouseMove: {
         const auto* move = static_cast<QMouseEvent*>(event);
-        const QPoint globalPos = move->globalPosition().toPoint();
-        if (m_state == State::Outside || globalPos != m_globalPointer)
-            pointerMoved(move->position().toPoint(), globalPos);
+        const QPoint global = move->globalPosition().toPoint();
+        if (!m_model.isPointerOver() || ScreenPoint{global.x(), global.y()} != m_model.pointer())
+            pointerAt(move->position(), move->globalPosition());
         break;
     }
     case QEvent::Leave:
     case QEvent::Hide:
-        hideTip(State::Outside);
+        m_model.pointerLeft();
         break;
     case QEvent::EnabledChange:
         if (!m_target->isEnabled())
-            hideTip(State::Outside);
+            m_model.pointerLeft();
         break;
     default:
-        break;
+        return false;
     }
+    follow();
     return false;
 }
 
@@ -110,53 +121,36 @@ bool HintTip::InputWatch::eventFilter(QObject* /*watched*/, QEvent* event) {
 }
 
 void HintTip::applicationEvent(QEvent::Type type) {
-    if (type == QEvent::ApplicationStateChange && m_state == State::Showing &&
-        QGuiApplication::applicationState() != Qt::ApplicationActive)
-        hideTip(State::Dismissed);
-    if (isInputThatHidesTips(type))
-        dismiss();
+    if (type == QEvent::ApplicationStateChange && !applicationActive())
+        m_model.deactivated();
+    else if (isInputThatHidesTips(type))
+        m_model.input();
+    else
+        return;
+    follow();
 }
 
 void HintTip::dismiss() {
-    if (m_state == State::Waiting || m_state == State::Showing)
-        hideTip(State::Dismissed);
+    m_model.input();
+    follow();
 }
 
-void HintTip::pointerMoved(const QPoint& localPos, const QPoint& globalPos) {
-    m_globalPointer = globalPos;
-    // While a button is held the widget keeps getting moves after the pointer has left it.
-    if (!m_target->rect().contains(localPos)) {
-        if (m_state == State::Waiting || m_state == State::Showing)
-            hideTip(State::Dismissed);
-        return;
-    }
-    if (m_state == State::Outside || m_state == State::Dismissed || m_state == State::Waiting) {
-        m_state = State::Waiting;
-        watchApplication(true);
-        m_showTimer.start();
-    }
-}
-
-void HintTip::showTip() {
-    if (m_text.isEmpty() || QGuiApplication::applicationState() != Qt::ApplicationActive) {
-        // Not now; the next move over the widget tries again.
-        m_state = State::Dismissed;
-        return;
-    }
-    if (!m_window)
-        m_window = new TipWindow(m_target);
-    m_window->showText(m_text, m_globalPointer);
-    m_state = State::Showing;
-    m_expireTimer.start();
-}
-
-void HintTip::hideTip(State next) {
-    m_showTimer.stop();
-    m_expireTimer.stop();
-    if (m_state == State::Showing && m_window)
+// Brings the tip window, the clock and the watch on the application in line with the model.
+void HintTip::follow() {
+    const bool shown = m_window && m_window->isVisible();
+    if (m_model.isShowing() && !shown) {
+        if (!m_window)
+            m_window = new TipWindow(m_target);
+        m_window->showText(m_text, QPoint(m_model.pointer().x, m_model.pointer().y));
+        m_model.shownAt(nowMs());
+    } else if (!m_model.isShowing() && shown) {
         m_window->hide();
-    m_state = next;
-    watchApplication(next != State::Outside);
+    }
+    if (const auto due = m_model.nextDue())
+        m_clock.start(std::max(0, static_cast<int>(std::ceil(*due - nowMs()))));
+    else
+        m_clock.stop();
+    watchApplication(m_model.isPointerOver());
 }
 
 // Keys and buttons anywhere in the program hide the tip, so the whole application is watched,

@@ -18,20 +18,29 @@ IntervalTimer::~IntervalTimer() {
     stop();
 }
 
+namespace {
+
+double nowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Qt takes an int; longer intervals run at the longest one it can count, as they would on a
+// system whose timers have a ceiling.
+std::chrono::milliseconds qtInterval(std::uint32_t interval) {
+    return std::chrono::milliseconds(std::min<std::uint32_t>(interval, INT_MAX));
+}
+
+} // namespace
+
 void IntervalTimer::setInterval(std::uint32_t milliseconds) {
-    // A running countdown must survive being given its own interval again: a caller that sets
-    // the same value more often than the interval lasts would otherwise never see a tick.
-    if (m_interval == milliseconds)
-        return;
-    m_interval = milliseconds;
-    restart();
+    if (m_model.setInterval(milliseconds))
+        restart();
 }
 
 void IntervalTimer::setEnabled(bool enabled) {
-    if (m_enabled == enabled)
-        return;
-    m_enabled = enabled;
-    restart();
+    if (m_model.setEnabled(enabled))
+        restart();
 }
 
 bool IntervalTimer::isRunning() const {
@@ -47,11 +56,8 @@ int IntervalTimer::remainingTime() const {
 
 void IntervalTimer::setOnTimer(std::function<void()> handler) {
     m_onTimer = std::move(handler);
+    m_model.setHasHandler(static_cast<bool>(m_onTimer));
     restart();
-}
-
-void IntervalTimer::setStartGate(StartGate gate) {
-    m_startGate = std::move(gate);
 }
 
 void IntervalTimer::stop() {
@@ -63,49 +69,26 @@ void IntervalTimer::stop() {
 
 void IntervalTimer::restart() {
     stop();
-    if (!m_enabled || m_interval == 0 || !m_onTimer)
+    if (!m_model.restart(nowMs()))
         return;
-    if (m_startGate && !m_startGate())
+    // The start gate stands in for a system that has no timer left.
+    const bool refused = m_startGate && !m_startGate();
+    if (refused || (m_timerId = arm()) == 0) {
+        m_model.clockRefused();
         throw TimerUnavailable();
-    const int id = arm();
-    if (id == 0)
-        throw TimerUnavailable();
-    m_timerId = id;
+    }
 }
 
+// Precise, so that short intervals such as 15 ms are kept rather than rounded to a coarse grid.
 int IntervalTimer::arm() {
-    // Qt takes an int; longer intervals run at the longest one it can count, as they would on
-    // a system whose timers have a ceiling.
-    const auto interval = std::chrono::milliseconds(std::min<std::uint32_t>(m_interval, INT_MAX));
-    // Precise, so that short intervals such as 15 ms are kept rather than rounded to a coarse
-    // grid.
-    const int id = startTimer(interval, Qt::PreciseTimer);
-    if (id != 0)
-        m_due = std::chrono::steady_clock::now() + interval;
-    return id;
+    return startTimer(qtInterval(m_model.interval()), Qt::PreciseTimer);
 }
 
 // Qt schedules a precise timer's next tick one interval after the time it last looked at the
 // clock. When another handler kept the loop busy in the same round, that time is from before
-// the busy spell, and the next tick falls due at once: a burst. A tick that comes late by more
-// than half an interval therefore starts a fresh countdown, so ticks missed during a busy spell
-// are dropped and the next one comes a whole interval after this one.
-void IntervalTimer::rearmIfLate() {
-    const auto now = std::chrono::steady_clock::now();
-    const auto interval = std::chrono::milliseconds(std::min<std::uint32_t>(m_interval, INT_MAX));
-    if (now - m_due <= interval / 2) {
-        m_due += interval;
-        return;
-    }
-    const int old = m_timerId;
-    // Started before the old one is killed: if the system refuses, the old countdown goes on.
-    const int id = arm();
-    if (id == 0)
-        return;
-    killTimer(old);
-    m_timerId = id;
-}
-
+// the busy spell, and the next tick falls due at once: a burst. So where the model counts a late
+// tick afresh, Qt's countdown starts afresh too. The new one is started before the old one is
+// killed: if the system refuses, the old countdown goes on.
 void IntervalTimer::timerEvent(QTimerEvent* event) {
     if (m_timerId == 0 || event->timerId() != m_timerId) {
         QObject::timerEvent(event);
@@ -115,7 +98,12 @@ void IntervalTimer::timerEvent(QTimerEvent* event) {
     const std::function<void()> handler = m_onTimer;
     if (!handler)
         return;
-    rearmIfLate();
+    if (m_model.tick(nowMs())) {
+        if (const int id = arm()) {
+            killTimer(m_timerId);
+            m_timerId = id;
+        }
+    }
     try {
         handler();
     } catch (const std::exception& error) {

@@ -2,34 +2,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "simulation/WidgetOps.h"
+#include "widgets/IntervalTimerModel.h"
+
 #include <QObject>
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 
 namespace aeris {
 
-// Raised when the system refuses to start a timer.
-class TimerUnavailable : public std::runtime_error {
-public:
-    TimerUnavailable() : std::runtime_error("Nicht genügend Timer verfügbar") {}
-};
-
-// A timer that runs while it is enabled, has a non-zero interval and a handler. Ticks come only
-// through the event loop and never pile up. A new interval restarts the countdown from that
-// moment; the interval it already has leaves the countdown alone.
+// The timer model's clock on Qt's event loop: ticks come only through the loop, one at a time.
 class IntervalTimer : public QObject {
     Q_OBJECT
 public:
     explicit IntervalTimer(QObject* parent = nullptr);
     ~IntervalTimer() override;
 
-    std::uint32_t interval() const { return m_interval; }
+    std::uint32_t interval() const { return m_model.interval(); }
     // Throws TimerUnavailable when the restart is refused; the timer then stays stopped with
     // the new interval.
     void setInterval(std::uint32_t milliseconds);
-    bool isEnabled() const { return m_enabled; }
+    bool isEnabled() const { return m_model.isEnabled(); }
     void setEnabled(bool enabled); // may throw TimerUnavailable, as setInterval
     bool isRunning() const;
     // Milliseconds until the next tick falls due, or -1 while stopped.
@@ -43,7 +36,7 @@ public:
     // Seam for tests: asked before every start; returning false refuses it, as a system
     // without free timers would.
     using StartGate = std::function<bool()>;
-    void setStartGate(StartGate gate);
+    void setStartGate(StartGate gate) { m_startGate = std::move(gate); }
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -51,13 +44,10 @@ protected:
 private:
     void stop();
     void restart(); // may throw TimerUnavailable
-    int arm();      // starts a countdown of the interval; 0 when refused
-    void rearmIfLate();
+    int arm();      // starts Qt's countdown of the interval; 0 when refused
 
-    std::uint32_t m_interval{1000};
-    bool m_enabled{true};
+    IntervalTimerModel m_model;
     int m_timerId{0};
-    std::chrono::steady_clock::time_point m_due; // when the running countdown's next tick is due
     std::function<void()> m_onTimer;
     StartGate m_startGate;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "simulation/Colour.h"
+#include "widgets/LedIndicatorModel.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -14,34 +15,34 @@ class HintTip;
 // A round lamp, flush with the left edge and centred vertically, that is lit in its on-colour
 // while checked. It paints no background. In button mode a left press lights it and the
 // release puts it out again. It never takes the keyboard focus.
-class LedIndicator : public QWidget {
+class LedIndicator : public QWidget, private LedIndicatorModel::Listener {
     Q_OBJECT
 public:
-    enum class Mode { Indicator, Button };
+    using Mode = LedIndicatorModel::Mode;
 
     explicit LedIndicator(QWidget* parent = nullptr);
 
-    TColor colorOn() const { return m_colorOn; }
+    TColor colorOn() const { return m_model.colorOn(); }
     void setColorOn(TColor colour);
-    TColor colorOff() const { return m_colorOff; }
+    TColor colorOff() const { return m_model.colorOff(); }
     void setColorOff(TColor colour);
-    int lampWidth() const { return m_lampWidth; }
+    int lampWidth() const { return m_model.lampWidth(); }
     void setLampWidth(int pixels); // 4..80
-    int lampHeight() const { return m_lampHeight; }
+    int lampHeight() const { return m_model.lampHeight(); }
     void setLampHeight(int pixels); // 4..80
-    int spacing() const { return m_spacing; }
-    void setSpacing(int pixels);
+    int spacing() const { return m_model.spacing(); }
+    void setSpacing(int pixels) { m_model.setSpacing(pixels); }
 
-    bool isChecked() const { return m_checked; }
-    void setChecked(bool checked);
+    bool isChecked() const { return m_model.isChecked(); }
+    void setChecked(bool checked) { m_model.setChecked(checked); }
     // Checked mirrors bit statusBit() of statusInt(), both ways.
-    std::int32_t statusInt() const { return m_statusInt; }
-    void setStatusInt(std::int32_t status);
-    int statusBit() const { return m_statusBit; }
-    void setStatusBit(int bit);
+    std::int32_t statusInt() const { return m_model.statusInt(); }
+    void setStatusInt(std::int32_t status) { m_model.setStatusInt(status); }
+    int statusBit() const { return m_model.statusBit(); }
+    void setStatusBit(int bit) { m_model.setStatusBit(bit); }
 
-    Mode mode() const { return m_mode; }
-    void setMode(Mode mode);
+    Mode mode() const { return m_model.mode(); }
+    void setMode(Mode mode) { m_model.setMode(mode); }
 
     // The tool-tip text, shown only while showHint() is true.
     QString hint() const;
@@ -69,21 +70,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void press(Qt::MouseButton button, bool doubleClick);
-    void release(Qt::MouseButton button, bool over);
-    void setCheckedBy(std::int32_t status);
+    void checkedChanged(bool checked) override;
+    void report(LedIndicatorModel::Report report) override;
+    void updateIf(bool changed);
 
-    TColor m_colorOn{clLime};
-    TColor m_colorOff{clBtnFace};
-    int m_lampWidth{13};
-    int m_lampHeight{13};
-    int m_spacing{5};
-    bool m_checked{false};
-    std::int32_t m_statusInt{0};
-    int m_statusBit{0};
-    Mode m_mode{Mode::Indicator};
-    bool m_leftDown{false};        // the left button went down on this LED and is still held
-    bool m_leftDoubleClick{false}; // ... and its last press was the second of a double click
+    LedIndicatorModel m_model{*this};
     HintTip* m_hintTip;
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/kinds/TipWindow.h"
 
+#include "widgets/HintTipModel.h"
 #include "window/kinds/SystemColours.h"
 
 #include <QGuiApplication>
@@ -9,15 +10,8 @@
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QToolTip>
-#include <algorithm>
 
 namespace aeris {
-
-namespace {
-// Just below a standard pointer's image, and the gap left when the tip has to go beside it.
-constexpr QPoint kBelowPointer{0, 16};
-constexpr int kBesidePointer = 2;
-} // namespace
 
 TipWindow::TipWindow(QWidget* owner) : QLabel(owner, Qt::ToolTip | Qt::BypassGraphicsProxyWidget) {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -39,15 +33,12 @@ TipWindow::TipWindow(QWidget* owner) : QLabel(owner, Qt::ToolTip | Qt::BypassGra
 void TipWindow::showText(const QString& text, const QPoint& pointer) {
     setText(text);
     resize(sizeHint());
-    QPoint place = pointer + kBelowPointer;
+    QPoint place = pointer + QPoint(0, HintTipModel::kBelowPointer);
     if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
         const QRect room = screen->geometry();
-        if (place.x() + width() > room.right() + 1)
-            place.setX(pointer.x() - kBesidePointer - width());
-        if (place.y() + height() > room.bottom() + 1)
-            place.setY(pointer.y() - kBesidePointer - height());
-        place.setX(std::max(place.x(), room.left()));
-        place.setY(std::max(place.y(), room.top()));
+        const ScreenPoint fit = HintTipModel::place({pointer.x(), pointer.y()}, width(), height(),
+                                                    {room.x(), room.y(), room.width(), room.height()});
+        place = QPoint(fit.x, fit.y);
     }
     move(place);
     show();
