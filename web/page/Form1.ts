@@ -261,20 +261,26 @@ export class Form1 implements PageSide {
    *  KEYBOARD FOCUS
    *********************/
 
-  // Tab and Shift+Tab move the focus between the sliders only, round and round, never out to the
-  // browser's own controls.
+  // Tab and Shift+Tab move the focus between the sliders in their tab order; from the last one
+  // forwards, or the first one backwards, the browser moves it on to the page's own controls and
+  // out of the page, so that a page in a frame does not keep the focus. No other widget takes it.
   private tabKey(event: KeyboardEvent): void {
     if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || this.box?.isOpen()) return;
-    event.preventDefault();
     const count = this.tabOrder.length;
-    if (count === 0) return;
     const current = this.tabOrder.findIndex((entry) => entry.slider.hasFocus());
-    const next = current < 0 ? (event.shiftKey ? count - 1 : 0) : (current + (event.shiftKey ? count - 1 : 1)) % count;
+    const next = current + (event.shiftKey ? -1 : 1);
+    if (current < 0 || next < 0 || next >= count) return;
+    event.preventDefault();
     this.tabOrder[next]!.slider.element.focus({ preventScroll: false });
   }
 
+  // Only when nothing on the page has the focus: the page in a frame may be entered by Shift+Tab
+  // onto its own controls.
   private focusFirstIfNone(): void {
-    if (this.box?.isOpen() || this.tabOrder.some((entry) => entry.slider.hasFocus())) return;
-    this.tabOrder[0]?.slider.element.focus({ preventScroll: true });
+    queueMicrotask(() => {
+      if (this.box?.isOpen()) return;
+      if (document.activeElement !== null && document.activeElement !== document.body) return;
+      this.tabOrder[0]?.slider.element.focus({ preventScroll: true });
+    });
   }
 }

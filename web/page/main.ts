@@ -11,11 +11,16 @@
 // - window.aeris.component(name) gives a widget or timer, e.g. component("Timer1").setStartGate(
 //   () => false) makes the animation timer refuse its next start;
 // - window.aeris.state() gives the simulation's eight integers; window.aeris.nextPaint() resolves
-//   once pending repaints have reached the elements.
+//   once pending repaints have reached the elements;
+// - window.aeris.kiosk is the idle return of kiosk mode (null without ?kiosk).
 import { describeForScreenReaders } from "./Accessibility";
 import { Form1 } from "./Form1";
+import { LedIndicator } from "./kinds/LedIndicator";
 import type { Picture } from "./kinds/PictureBox";
+import { TrackBar } from "./kinds/TrackBar";
 import { nextPaint, paintNow } from "./Repaint";
+import { AreaFitter, KioskIdle, connectScaleButton } from "./Shell";
+import { applyStartInput, readStartParameters } from "./StartParameters";
 
 interface StoredFont {
   family: string;
@@ -61,6 +66,8 @@ export interface TestHooks {
   component: Form1["component"];
   state(): SimulationState;
   nextPaint(): Promise<void>;
+  fitter: AreaFitter;
+  kiosk: KioskIdle | null;
 }
 
 declare global {
@@ -111,6 +118,7 @@ function takeEarlyImages(pictures: StoredPicture[]): Promise<unknown> {
 
 async function start(): Promise<TestHooks> {
   performance.mark("aeris-script");
+  const request = readStartParameters(location.search, (text) => console.warn(text));
   const assets = JSON.parse(document.getElementById("aeris-assets")!.textContent!) as Assets;
   const decoding = takeEarlyImages(assets.pictures);
   const pictures = new Map(assets.pictures.map((picture) => [picture.name, picture]));
@@ -126,6 +134,8 @@ async function start(): Promise<TestHooks> {
   performance.mark("aeris-core-ready");
   core._aeris_build();
   performance.mark("aeris-built");
+  const fitter = new AreaFitter(form.client, request.mode);
+  fitter.fit();
 
   const state = (): SimulationState => {
     const out = loaded._malloc(4 * kStateNames.length);
@@ -135,12 +145,28 @@ async function start(): Promise<TestHooks> {
     loaded._free(out);
     return result as SimulationState;
   };
-  const hooks: TestHooks = { form, component: (name) => form.component(name), state, nextPaint };
+  applyStartInput(request, {
+    slider: (name) => {
+      const slider = form.component(name);
+      return slider instanceof TrackBar ? slider : null;
+    },
+    click: (name) => {
+      const button = form.component(name);
+      if (button instanceof LedIndicator) button.click();
+    },
+    value: (name) => state()[name as keyof SimulationState],
+  });
+  const hooks: TestHooks = { form, component: (name) => form.component(name), state, nextPaint, fitter, kiosk: null };
   window.aeris = hooks;
   paintNow();
   performance.mark("aeris-first-paint");
   // What does not show waits until the window has been painted.
   describeForScreenReaders(form);
+  document.getElementById("aeris-caption")!.textContent = document.title;
+  const controls = document.getElementById("aeris-controls")!;
+  connectScaleButton(controls.querySelector("button")!, fitter);
+  controls.hidden = false;
+  if (request.kiosk) hooks.kiosk = new KioskIdle();
   void form.errorBox;
   await decoding;
   // On a screen with more device pixels the sharper renderings are in place before tests look.

@@ -1,6 +1,7 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
 import { markDirty, type Paintable } from "../Repaint";
+import { areaScale, onAreaScale } from "../Shell";
 
 // A picture built into the page: its size in layout pixels and its renderings, the second one
 // for screens with two device pixels per layout pixel (or more).
@@ -14,8 +15,28 @@ export interface Picture {
 }
 
 // Screens with more than one device pixel per layout pixel take the larger rendering, as the
-// desktop does.
-const highDensity = matchMedia("(min-resolution: 1.01dppx)");
+// desktop does. The page may draw the window's area scaled: what counts is the device pixels that
+// a layout pixel covers there.
+const highDensity = {
+  matches: false,
+  listeners: [] as Array<() => void>,
+  update(): void {
+    const matches = devicePixelRatio * areaScale() > 1.01;
+    if (matches === this.matches) return;
+    this.matches = matches;
+    for (const listener of this.listeners) listener();
+  },
+};
+highDensity.update();
+onAreaScale(() => highDensity.update());
+// A change of screen or browser zoom changes the device pixel ratio.
+const watchRatio = (): void => {
+  matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", () => {
+    highDensity.update();
+    watchRatio();
+  }, { once: true });
+};
+watchRatio();
 
 // A drawing becomes a picture only when a screen needs it. It is kept compressed in the page, so
 // that a screen that never needs it does not read it either.
@@ -44,6 +65,7 @@ export class PictureBox implements Paintable {
   private pictureValue: Picture | null = null;
   private renderings: Promise<void> = Promise.resolve();
   private shown = true;
+  private offered: string | undefined; // the larger rendering on offer
 
   constructor(element: HTMLElement) {
     this.element = element;
@@ -69,7 +91,8 @@ export class PictureBox implements Paintable {
     this.image.src = picture.x1;
     this.offer(picture.x2);
     this.renderings = this.offerDrawing();
-    if (picture.x2Drawing !== undefined) highDensity.addEventListener("change", () => void this.offerDrawing());
+    if (picture.x2Drawing !== undefined) highDensity.listeners.push(() => void this.offerDrawing());
+    onAreaScale(() => this.offer(this.offered));
   }
 
   // Resolves once the rendering for the present screen is offered and decoded.
@@ -77,9 +100,13 @@ export class PictureBox implements Paintable {
     return this.renderings;
   }
 
+  // The renderings by their widths, and the width at which the area draws the picture: the
+  // browser takes the one for the device pixels it covers.
   private offer(x2: string | undefined): void {
-    const x1 = this.pictureValue!.x1;
-    this.image.srcset = x2 === undefined ? `${x1} 1x` : `${x1} 1x, ${x2} 2x`;
+    const { x1, width } = this.pictureValue!;
+    this.offered = x2;
+    this.image.sizes = `${width * areaScale()}px`;
+    this.image.srcset = x2 === undefined ? `${x1} ${width}w` : `${x1} ${width}w, ${x2} ${2 * width}w`;
   }
 
   private async offerDrawing(): Promise<void> {

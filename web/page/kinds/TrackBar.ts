@@ -228,12 +228,15 @@ export class TrackBar implements Paintable {
     this.report();
   }
 
+  // In layout pixels, also where the page draws the window's area scaled.
   private localY(event: PointerEvent): number {
-    return Math.floor(event.clientY - this.element.getBoundingClientRect().top);
+    const r = this.element.getBoundingClientRect();
+    return Math.floor(((event.clientY - r.top) * this.element.offsetHeight) / (r.height || 1));
   }
 
   private localX(event: PointerEvent): number {
-    return Math.floor(event.clientX - this.element.getBoundingClientRect().left);
+    const r = this.element.getBoundingClientRect();
+    return Math.floor(((event.clientX - r.left) * this.element.offsetWidth) / (r.width || 1));
   }
 
   private pointerDown(event: PointerEvent): void {
