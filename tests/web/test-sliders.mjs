@@ -97,9 +97,9 @@ test("screen readers hear each slider's reading, the live readings and the butto
   });
 });
 
-test("Tab and Shift+Tab move the focus between the two sliders only", async () => {
+test("Tab and Shift+Tab move the focus from slider to slider and on to the page's own control, never to the button", async () => {
   const focus = () => page.eval(() => document.activeElement.id);
-  const steps = [["Tab", "TrackBar2"], ["Tab", "TrackBar1"], ["Shift+Tab", "TrackBar2"], ["Shift+Tab", "TrackBar1"]];
+  const steps = [["Tab", "TrackBar2"], ["Tab", "aeris-scale"], ["Shift+Tab", "TrackBar2"], ["Shift+Tab", "TrackBar1"]];
   for (const [key, wanted] of steps) {
     if (key === "Shift+Tab") {
       await page.keyDown("Shift");

@@ -55,10 +55,14 @@ export interface InputSide {
   value(name: string): number;
 }
 
+// A person's clicks on the stage button come further apart than a double click's.
+const kClickSpacingMs = 600;
+
 // Applies the requested inputs as a person would: each slider is moved to the position whose
 // reading comes nearest the value, with the change reported at each step as a drag does, and the
-// stage button is clicked until the switch shows the stage.
-export function applyStartInput(request: StartRequest, page: InputSide): void {
+// stage button is clicked, one click at a time, until the switch shows the stage. Resolves once
+// the last click is done.
+export async function applyStartInput(request: StartRequest, page: InputSide): Promise<void> {
   for (const name of ["co2", "humidity"] as const) {
     const wanted = request[name];
     const { control, value } = kInputParameters[name];
@@ -79,7 +83,9 @@ export function applyStartInput(request: StartRequest, page: InputSide): void {
   }
   if (request.stage !== undefined) {
     const { max, control, value } = kInputParameters.stage;
-    for (let clicks = 0; clicks < max && (clicks === 0 || page.value(value) !== request.stage); ++clicks)
+    for (let clicks = 0; clicks < max && (clicks === 0 || page.value(value) !== request.stage); ++clicks) {
+      if (clicks > 0) await new Promise((done) => setTimeout(done, kClickSpacingMs));
       page.click(control);
+    }
   }
 }

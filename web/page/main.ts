@@ -145,7 +145,7 @@ async function start(): Promise<TestHooks> {
     loaded._free(out);
     return result as SimulationState;
   };
-  applyStartInput(request, {
+  const inputApplied = applyStartInput(request, {
     slider: (name) => {
       const slider = form.component(name);
       return slider instanceof TrackBar ? slider : null;
@@ -168,6 +168,7 @@ async function start(): Promise<TestHooks> {
   controls.hidden = false;
   if (request.kiosk) hooks.kiosk = new KioskIdle();
   void form.errorBox;
+  await inputApplied;
   await decoding;
   // On a screen with more device pixels the sharper renderings are in place before tests look.
   await Promise.all(form.pictureBoxes().map((picture) => picture.renderingsReady()));

@@ -80,7 +80,7 @@ export class PageUnderTest {
     // Headless has no window manager to give the page the focus; act as if it has it.
     await self.cdp.send("Emulation.setFocusEmulationEnabled", { enabled: true });
     await page.goto(url ?? pathToFileURL(PAGE_FILE).href + query, { waitUntil: "load" });
-    await page.evaluate(() => window.aerisReady.then(() => true));
+    await page.evaluate(() => (window.aerisReady ?? Promise.resolve()).then(() => true)); // not on a host page
     return self;
   }
 
@@ -88,10 +88,14 @@ export class PageUnderTest {
     this.page = page;
     this.dpr = dpr;
     this.errors = [];
+    this.warnings = [];
     this.pointer = [0, 0];
     this.buttons = 0;
     this.held = "none";
-    page.on("console", (m) => { if (m.type() === "error") this.errors.push(m.text()); });
+    page.on("console", (m) => {
+      if (m.type() === "error") this.errors.push(m.text());
+      if (m.type() === "warn") this.warnings.push(m.text());
+    });
     page.on("pageerror", (e) => this.errors.push(String(e)));
   }
 
