@@ -5,21 +5,21 @@ import { LedIndicator } from "./kinds/LedIndicator";
 import { TextLabel } from "./kinds/TextLabel";
 import { TrackBar } from "./kinds/TrackBar";
 
-// Names are English; the values are what the page shows, so the readings stay in German.
+// In the page's language, German, as the window's own texts are.
 const kSliders = [
-  { slider: "TrackBar1", name: "CO2 concentration", reading: "Label1" },
-  { slider: "TrackBar2", name: "Relative humidity", reading: "Label6" },
+  { slider: "TrackBar1", name: "CO2-Gehalt", reading: "Label1" },
+  { slider: "TrackBar2", name: "Relative Luftfeuchte", reading: "Label6" },
 ];
 
 const kReadings = [
-  { label: "Label1", name: "CO2 at the sensor" },
+  { label: "Label1", name: "CO2 am Sensor" },
   { label: "Label3", name: "CO2 in ppm" },
-  { label: "Label5", name: "Humidity at the probe" },
-  { label: "Label6", name: "Humidity reading" },
-  { label: "Label12", name: "Fan speed" },
+  { label: "Label5", name: "Luftfeuchte am Fühler" },
+  { label: "Label6", name: "Luftfeuchte-Anzeige" },
+  { label: "Label12", name: "Lüfterdrehzahl" },
 ];
 
-const kStageButton = { button: "AbLED5", name: "Ventilation stage", lamps: ["AbLED2", "AbLED3", "AbLED4"] };
+const kStageButton = { button: "AbLED5", name: "Lüftungsstufe", lamps: ["AbLED2", "AbLED3", "AbLED4"] };
 
 // Gives the sliders, the stage button and the readings the names, roles and live values that a
 // screen reader announces. A slider's value text is the reading it drives (ppm, percent); the
@@ -58,7 +58,7 @@ export function describeForScreenReaders(form: Form1): void {
   button.element.setAttribute("aria-describedby", describedBy === null ? value.id : `${value.id} ${describedBy}`);
   const stageText = (): void => {
     const lit = lamps.filter((lamp) => lamp.isChecked()).length;
-    const text = lit === 0 ? "no stage chosen yet" : `stage ${lit} of 3`;
+    const text = lit === 0 ? "noch keine Stufe gewählt" : `Stufe ${lit} von 3`;
     value.textContent = text;
     button.element.dataset.value = text;
   };

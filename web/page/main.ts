@@ -15,6 +15,7 @@
 // - window.aeris.kiosk is the idle return of kiosk mode (null without ?kiosk).
 import { describeForScreenReaders } from "./Accessibility";
 import { Form1 } from "./Form1";
+import { outlineFaintLabels } from "./HighContrast";
 import { LedIndicator } from "./kinds/LedIndicator";
 import type { Picture } from "./kinds/PictureBox";
 import { TrackBar } from "./kinds/TrackBar";
@@ -162,6 +163,7 @@ async function start(): Promise<TestHooks> {
   performance.mark("aeris-first-paint");
   // What does not show waits until the window has been painted.
   describeForScreenReaders(form);
+  outlineFaintLabels([...form.client.querySelectorAll<HTMLElement>(".label")]);
   document.getElementById("aeris-caption")!.textContent = document.title;
   const controls = document.getElementById("aeris-controls")!;
   connectScaleButton(controls.querySelector("button")!, fitter);
