@@ -57,10 +57,30 @@ export function onAreaScale(listener: (scale: number) => void): void {
   scaleListeners.push(listener);
 }
 
-// Lays the area out in the viewport for a mode, now and whenever the viewport changes.
+// Lays the area out in the viewport for a mode: the root's classes and the properties that the
+// style sheet places and scales the area by. The extent is the client area's size in layout
+// pixels, as the window set it in its style (also in the markup, before any script).
+export function layOutArea(client: HTMLElement, mode: ScaleMode): Placement | null {
+  const extent = { width: parseFloat(client.style.width), height: parseFloat(client.style.height) };
+  if (!(extent.width > 0 && extent.height > 0)) return null;
+  const place = placement({ width: innerWidth, height: innerHeight }, extent, mode);
+  const root = document.documentElement;
+  root.classList.toggle("aeris-fitted", mode !== "actual");
+  root.classList.toggle("aeris-kiosk", mode === "kiosk");
+  root.classList.toggle("aeris-strip-bottom", place.strip === "bottom");
+  root.classList.toggle("aeris-strip-right", place.strip === "right");
+  const style = root.style;
+  style.setProperty("--aeris-scale", String(place.scale));
+  style.setProperty("--aeris-width", `${extent.width}px`);
+  style.setProperty("--aeris-height", `${extent.height}px`);
+  style.setProperty("--aeris-left", `${place.left}px`);
+  style.setProperty("--aeris-top", `${place.top}px`);
+  return place;
+}
+
+// Keeps the area laid out as the viewport changes, and tells the pictures its scale.
 export class AreaFitter {
   private modeValue: ScaleMode;
-  private readonly root = document.documentElement;
 
   constructor(
     private readonly client: HTMLElement,
@@ -82,26 +102,11 @@ export class AreaFitter {
     this.fit();
   }
 
-  // The client area's extent is its size in layout pixels, as the window set it.
   fit(): void {
-    const extent = { width: this.client.offsetWidth, height: this.client.offsetHeight };
-    if (extent.width === 0 || extent.height === 0) return;
-    const place = placement({ width: innerWidth, height: innerHeight }, extent, this.modeValue);
-    const classes = this.root.classList;
-    classes.toggle("aeris-fitted", this.modeValue !== "actual");
-    classes.toggle("aeris-kiosk", this.modeValue === "kiosk");
-    classes.toggle("aeris-strip-bottom", place.strip === "bottom");
-    classes.toggle("aeris-strip-right", place.strip === "right");
-    const style = this.root.style;
-    style.setProperty("--aeris-scale", String(place.scale));
-    style.setProperty("--aeris-width", `${extent.width}px`);
-    style.setProperty("--aeris-height", `${extent.height}px`);
-    style.setProperty("--aeris-left", `${place.left}px`);
-    style.setProperty("--aeris-top", `${place.top}px`);
-    if (place.scale !== currentScale) {
-      currentScale = place.scale;
-      for (const listener of scaleListeners) listener(place.scale);
-    }
+    const place = layOutArea(this.client, this.modeValue);
+    if (place === null || place.scale === currentScale) return;
+    currentScale = place.scale;
+    for (const listener of scaleListeners) listener(place.scale);
   }
 }
 
@@ -109,7 +114,6 @@ export class AreaFitter {
 // address follows, so that a reload or a link keeps the choice.
 export function connectScaleButton(button: HTMLButtonElement, fitter: AreaFitter): void {
   const show = (): void => button.setAttribute("aria-pressed", String(fitter.mode() === "actual"));
-  button.setAttribute("aria-label", "Originalgröße 1:1");
   button.addEventListener("click", () => {
     fitter.setMode(fitter.mode() === "actual" ? "fit" : "actual");
     show();

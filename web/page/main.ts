@@ -23,19 +23,12 @@ import { nextPaint, paintNow } from "./Repaint";
 import { AreaFitter, KioskIdle, connectScaleButton } from "./Shell";
 import { applyStartInput, readStartParameters } from "./StartParameters";
 
-interface StoredFont {
-  family: string;
-  weight: string;
-  data: string; // base64
-}
-
 // A picture whose first rendering stands in the page as an image element of this id.
 type StoredPicture = Picture & { earlyImage?: string };
 
 interface Assets {
   wasm: string; // base64
   pictures: StoredPicture[];
-  fonts: StoredFont[];
 }
 
 interface Core {
@@ -75,6 +68,7 @@ declare global {
   interface Window {
     aeris?: TestHooks;
     aerisReady?: Promise<TestHooks>;
+    aerisOnFirstPaint?: () => void;
   }
 }
 
@@ -87,12 +81,10 @@ function decodeBase64(text: string): Uint8Array<ArrayBuffer> {
   return bytes;
 }
 
-// The built-in fonts, from their bytes: the browser takes them at once, so labels can measure
-// their captions while the page is built.
-function addFonts(fonts: StoredFont[]): Promise<unknown> {
-  const faces = fonts.map((font) => new FontFace(font.family, decodeBase64(font.data), { weight: font.weight }));
-  for (const face of faces) document.fonts.add(face);
-  return Promise.all(faces.filter((face) => face.status !== "loaded").map((face) => face.loaded));
+// The built-in fonts are in the style sheet, so that the start state in the markup shows in them;
+// labels measure their captions in them once they are loaded.
+function loadFonts(): Promise<unknown> {
+  return Promise.all([...document.fonts].map((face) => face.load()));
 }
 
 // The core, compiled and started at once from its bytes, so that the page can be built in the
@@ -123,11 +115,17 @@ async function start(): Promise<TestHooks> {
   const assets = JSON.parse(document.getElementById("aeris-assets")!.textContent!) as Assets;
   const decoding = takeEarlyImages(assets.pictures);
   const pictures = new Map(assets.pictures.map((picture) => [picture.name, picture]));
-  const fontsLoading = addFonts(assets.fonts);
+  const fontsLoading = loadFonts();
   performance.mark("aeris-assets-read");
 
+  // The core builds the window anew beside the start state in the markup and takes its place in
+  // the same task as its first paint, so no frame shows anything between the two.
   let core: Core | null = null;
-  const form = new Form1(document.getElementById("Form1")!, pictures, (id, code) => core!._aeris_event(id, code));
+  const markup = document.getElementById("Form1")!;
+  const client = document.createElement("div");
+  client.id = "Form1";
+  client.hidden = true;
+  const form = new Form1(client, pictures, (id, code) => core!._aeris_event(id, code));
   const started = startCore(assets.wasm, form);
   const loaded = started instanceof Promise ? await started : started;
   await fontsLoading;
@@ -159,15 +157,16 @@ async function start(): Promise<TestHooks> {
   });
   const hooks: TestHooks = { form, component: (name) => form.component(name), state, nextPaint, fitter, kiosk: null };
   window.aeris = hooks;
+  markup.replaceWith(client);
   paintNow();
   performance.mark("aeris-first-paint");
+  // The build takes the start state for the markup here (web/tools/prerender.mjs).
+  window.aerisOnFirstPaint?.();
   // What does not show waits until the window has been painted.
   describeForScreenReaders(form);
   outlineFaintLabels([...form.client.querySelectorAll<HTMLElement>(".label")]);
   document.getElementById("aeris-caption")!.textContent = document.title;
-  const controls = document.getElementById("aeris-controls")!;
-  connectScaleButton(controls.querySelector("button")!, fitter);
-  controls.hidden = false;
+  connectScaleButton(document.getElementById("aeris-scale") as HTMLButtonElement, fitter);
   if (request.kiosk) hooks.kiosk = new KioskIdle();
   void form.errorBox;
   await inputApplied;
