@@ -39,7 +39,7 @@ test("left clicks step the stage 2, 3, 1, 2 and leave the button up", async () =
     assert.equal(shown.stage, stage);
     assert.deepEqual(shown.board, boards[stage]);
     assert.deepEqual(shown.button, DARK);
-    assert.equal(shown.described, `stage ${stage} of 3`);
+    assert.equal(shown.described, `Stufe ${stage} von 3`);
   }
 });
 

@@ -69,6 +69,7 @@ declare global {
     aeris?: TestHooks;
     aerisReady?: Promise<TestHooks>;
     aerisOnFirstPaint?: () => void;
+    aerisStart?: (started: Promise<TestHooks>) => void; // set by early.ts
   }
 }
 
@@ -176,8 +177,10 @@ async function start(): Promise<TestHooks> {
   return hooks;
 }
 
-window.aerisReady = start();
-window.aerisReady.catch((error: unknown) => {
+const started = start();
+window.aerisStart?.(started);
+window.aerisReady = started;
+started.catch((error: unknown) => {
   console.error(error);
   document.body.textContent = `The page could not start: ${String(error)}`;
 });
