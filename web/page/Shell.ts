@@ -17,7 +17,7 @@ export interface Placement {
   strip: "bottom" | "right" | "none";
 }
 
-interface Size {
+export interface Size {
   width: number;
   height: number;
 }
@@ -57,11 +57,9 @@ export function onAreaScale(listener: (scale: number) => void): void {
   scaleListeners.push(listener);
 }
 
-// Lays the area out in the viewport for a mode: the root's classes and the properties that the
-// style sheet places and scales the area by. The extent is the client area's size in layout
-// pixels, as the window set it in its style (also in the markup, before any script).
-export function layOutArea(client: HTMLElement, mode: ScaleMode): Placement | null {
-  const extent = { width: parseFloat(client.style.width), height: parseFloat(client.style.height) };
+// Lays the area of an extent (its size in layout pixels) out in the viewport for a mode: the
+// root's classes and the properties that the style sheet places and scales the area by.
+export function layOutArea(extent: Size, mode: ScaleMode): Placement | null {
   if (!(extent.width > 0 && extent.height > 0)) return null;
   const place = placement({ width: innerWidth, height: innerHeight }, extent, mode);
   const root = document.documentElement;
@@ -102,8 +100,10 @@ export class AreaFitter {
     this.fit();
   }
 
+  // The client area's extent, as the window set it in its style.
   fit(): void {
-    const place = layOutArea(this.client, this.modeValue);
+    const extent = { width: parseFloat(this.client.style.width), height: parseFloat(this.client.style.height) };
+    const place = layOutArea(extent, this.modeValue);
     if (place === null || place.scale === currentScale) return;
     currentScale = place.scale;
     for (const listener of scaleListeners) listener(place.scale);

@@ -175,6 +175,7 @@ function main() {
     style: readFileSync(o.style, "utf8"),
     title: escapeHtml(start?.title ?? ""),
     background: escapeHtml(start?.background ?? ""),
+    extent: start === null ? "" : `${start.extent.width}x${start.extent.height}`,
     "early-photo": start === null ? earlyPhoto : "",
     start: start === null ? '<div id="Form1" hidden></div>' : start.form.replace(kPhotoSlot, photoUri),
     early: scriptText(readFileSync(o.early, "utf8")),

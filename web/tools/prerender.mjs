@@ -38,6 +38,7 @@ try {
       window.__aerisStart = {
         title: document.title,
         background: document.documentElement.style.background,
+        extent: { width: parseFloat(area.style.width), height: parseFloat(area.style.height) },
         form: area.outerHTML.replaceAll(photo, "aeris:photo-slot"),
       };
     };
