@@ -16,12 +16,13 @@ export interface Picture {
 
 // Screens with more than one device pixel per layout pixel take the larger rendering, as the
 // desktop does. The page may draw the window's area scaled: what counts is the device pixels that
-// a layout pixel covers there.
+// a layout pixel covers there. A drawing is sharp at any size, so it also stands in wherever the
+// screen itself is dense.
 const highDensity = {
   matches: false,
   listeners: [] as Array<() => void>,
   update(): void {
-    const matches = devicePixelRatio * areaScale() > 1.01;
+    const matches = devicePixelRatio > 1.01 || devicePixelRatio * areaScale() > 1.01;
     if (matches === this.matches) return;
     this.matches = matches;
     for (const listener of this.listeners) listener();
@@ -66,6 +67,7 @@ export class PictureBox implements Paintable {
   private renderings: Promise<void> = Promise.resolve();
   private shown = true;
   private offered: string | undefined; // the larger rendering on offer
+  private offeredAlone = false; // a drawing, offered without the smaller rendering
 
   constructor(element: HTMLElement) {
     this.element = element;
@@ -92,7 +94,7 @@ export class PictureBox implements Paintable {
     this.offer(picture.x2);
     this.renderings = this.offerDrawing();
     if (picture.x2Drawing !== undefined) highDensity.listeners.push(() => void this.offerDrawing());
-    onAreaScale(() => this.offer(this.offered));
+    onAreaScale(() => this.offer(this.offered, this.offeredAlone));
   }
 
   // Resolves once the rendering for the present screen is offered and decoded.
@@ -102,11 +104,13 @@ export class PictureBox implements Paintable {
 
   // The renderings by their widths, and the width at which the area draws the picture: the
   // browser takes the one for the device pixels it covers.
-  private offer(x2: string | undefined): void {
+  private offer(x2: string | undefined, alone = false): void {
     const { x1, width } = this.pictureValue!;
     this.offered = x2;
+    this.offeredAlone = alone;
     this.image.sizes = `${width * areaScale()}px`;
-    this.image.srcset = x2 === undefined ? `${x1} ${width}w` : `${x1} ${width}w, ${x2} ${2 * width}w`;
+    const larger = `${x2} ${2 * width}w`;
+    this.image.srcset = x2 === undefined ? `${x1} ${width}w` : alone ? larger : `${x1} ${width}w, ${larger}`;
   }
 
   private async offerDrawing(): Promise<void> {
@@ -115,7 +119,7 @@ export class PictureBox implements Paintable {
     if (drawing === undefined) return;
     const url = await drawing;
     if (this.pictureValue !== picture) return;
-    this.offer(url);
+    this.offer(url, true);
     await this.image.decode().catch(() => undefined);
   }
 
