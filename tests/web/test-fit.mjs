@@ -65,6 +65,12 @@ describe("fitted to the viewport", () => {
       await page.tap(...button);
       await sleep(600); // past the double-click time
       assert.equal((await readWindow(page)).state.StageLevel, 2, "a tap steps the switch");
+      // A finger 15 CSS px below the button's middle is off its drawing on every screen, but
+      // within the 44 px that the button takes a finger from: the button is pressed.
+      await page.touch("touchStart", [[button[0], button[1] + 15]]);
+      assert.equal((await readWindow(page)).leds.AbLED5.checked, true, "a finger beside the drawing presses the button");
+      await page.touch("touchEnd", []);
+      await sleep(600);
       for (const [name, [from, to]] of Object.entries(thumbs)) {
         await page.touchDrag(area.at(thumbPoint(name, from)), area.at(thumbPoint(name, to)), 8);
         const moved = (await readWindow(page)).positions[name];

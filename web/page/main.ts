@@ -96,9 +96,9 @@ function startCore(wasm: string, page: Form1): Core | Promise<Core> {
   return (module as { calledRun?: boolean }).calledRun === true ? (module as unknown as Core) : ready;
 }
 
-// The photo is in the page as an image that started decoding while the page was parsed (see
-// page.html): decoding it is the longest step before the first frame, and it needs nothing from
-// the rest. Its widget shows the same image, so the first frame finds it decoded.
+// The photo is in the markup's start state as an image that started decoding while the page was
+// parsed: decoding it is the longest step before the first frame, and it needs nothing from the
+// rest. Its widget shows the same image, so the core's first frame finds it decoded.
 function takeEarlyImages(pictures: StoredPicture[]): Promise<unknown> {
   const decoded: Array<Promise<unknown>> = [];
   for (const picture of pictures) {
