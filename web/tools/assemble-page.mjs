@@ -99,8 +99,11 @@ const typeOf = (name) => (name.endsWith(".jpg") ? "image/jpeg" : name.endsWith("
 // reach the page's own), under their names on the page, and the white ground that the generator
 // renders it on.
 function standalone(svg, fontFaces) {
-  const open = svg.indexOf(">", svg.indexOf("<svg")) + 1;
-  return `${svg.slice(0, open)}<style>${fontFaces}</style><rect width="100%" height="100%" fill="#fff"/>${textStrokesAsOnDesktop(withPageFamilies(svg.slice(open)))}`;
+  const start = svg.indexOf("<svg");
+  const open = svg.indexOf(">", start) + 1;
+  // As the 2x rendering it has twice the picture's size; its view box keeps the drawing's grid.
+  const root = svg.slice(start, open).replace(/\b(width|height)="(\d+)"/g, (_, name, size) => `${name}="${2 * Number(size)}"`);
+  return `${svg.slice(0, start)}${root}<style>${fontFaces}</style><rect width="100%" height="100%" fill="#fff"/>${textStrokesAsOnDesktop(withPageFamilies(svg.slice(open)))}`;
 }
 
 function withPageFamilies(svg) {
