@@ -47,17 +47,21 @@ async function loadOnce(browser, url, dpr, measure) {
   return result;
 }
 
-// The first complete paint: the later of the first contentful paint and the largest one (the
-// photo). The start state is in the markup, so neither waits for the core; the core's takeover
-// is marked apart ("aeris-first-paint").
+// The first complete paint: the later of the first contentful paint and the photo's paint (its
+// element timing in the markup's start state, else its largest-contentful-paint entry, else the
+// core's takeover). The start state is in the markup, so none of these needs to wait for the core.
 const firstCompletePaint = () => new Promise((done) => {
-  new PerformanceObserver((list) => {
-    const lcp = list.getEntries().at(-1);
+  const seen = [];
+  const finish = (takeover) => {
     const fcp = performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN;
-    const core = window.aerisReady?.then(() => performance.getEntriesByName("aeris-first-paint")[0].startTime);
-    Promise.resolve(core).then((takeover) =>
-      done({ complete: Math.max(lcp.renderTime || lcp.startTime, fcp), fcp, lcp: lcp.renderTime || lcp.startTime, takeover }));
-  }).observe({ type: "largest-contentful-paint", buffered: true });
+    const photo = seen.find((e) => e.identifier === "photo" || e.element?.closest?.("#Image1"))?.renderTime;
+    done({ complete: Math.max(fcp, photo || takeover || 0), fcp, photo, takeover });
+  };
+  const observer = new PerformanceObserver((list) => seen.push(...list.getEntries()));
+  observer.observe({ type: "element", buffered: true });
+  new PerformanceObserver((list) => seen.push(...list.getEntries())).observe({ type: "largest-contentful-paint", buffered: true });
+  const core = window.aerisReady?.then(() => performance.getEntriesByName("aeris-first-paint")[0].startTime);
+  Promise.resolve(core).then((takeover) => setTimeout(() => finish(takeover), 100));
 });
 
 // The browser's own cost of such a tick: a minimal page with two stacks of six 50 × 50 pictures
@@ -98,17 +102,20 @@ try {
   ];
   for (const [source, pageUrl, blankUrl] of sources) {
     for (const dpr of [1, 2]) {
-      const ours = [], blanks = [], takeovers = [];
+      const ours = [], blanks = [], takeovers = [], fcps = [], photos = [];
       for (let run = 0; run < RUNS; ++run) {
         const result = await loadOnce(browser, pageUrl, dpr, firstCompletePaint);
         ours.push(result.complete);
         takeovers.push(result.takeover);
+        fcps.push(result.fcp);
+        photos.push(result.photo ?? NaN);
         blanks.push(await loadOnce(browser, blankUrl, dpr, firstCompletePaint).then((r) => r.complete));
       }
       const ratio = median(ours) / median(blanks);
       rows.push([`first complete paint, ${source}, DPR ${dpr}, median of ${RUNS}: page / one-line page (ms), ratio`,
         `${median(ours).toFixed(1)} / ${median(blanks).toFixed(1)}, ${ratio.toFixed(2)}`, "", ""]);
-      rows.push(["  the core took over at (ms)", median(takeovers).toFixed(1), "", ""]);
+      rows.push(["  first contentful paint / the photo painted / the core took over (ms)",
+        `${median(fcps).toFixed(1)} / ${median(photos.filter((t) => t > 0)).toFixed(1)} / ${median(takeovers).toFixed(1)}`, "", ""]);
     }
   }
   await site.close();

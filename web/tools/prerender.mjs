@@ -25,15 +25,17 @@ try {
       const area = document.getElementById("Form1").cloneNode(true);
       // Nothing in the copy takes the focus or the keys before the core has taken over.
       for (const element of area.querySelectorAll("[tabindex]")) element.removeAttribute("tabindex");
-      // The photo: the page's only copy of it is in the markup, where it is decoded while the
-      // page is parsed, as the early image; its sharper rendering comes with the core.
+      // The photo: the page's only copy of it is in the markup, as the early image; its sharper
+      // rendering comes with the core.
       const photo = document.getElementById("aeris-photo").src;
       for (const image of area.querySelectorAll("img")) {
         if (image.src !== photo) continue;
         image.id = "aeris-photo";
         image.removeAttribute("srcset");
         image.removeAttribute("sizes");
-        image.setAttribute("decoding", "async");
+        // Decoded for the first frame, which then shows the window whole; timed as "photo".
+        image.setAttribute("decoding", "sync");
+        image.setAttribute("elementtiming", "photo");
       }
       window.__aerisStart = {
         title: document.title,
