@@ -21,6 +21,12 @@ const kTypes = {
 export function serveFolder(dir, port = 0) {
   const root = resolve(dir);
   let requests = 0;
+  const compressed = new Map(); // by file and time of change: compressed once, as a host keeps it
+  const gzipped = (file, body) => {
+    const key = `${file}@${statSync(file).mtimeMs}`;
+    if (!compressed.has(key)) compressed.set(key, gzipSync(body, { level: 9 }));
+    return compressed.get(key);
+  };
   const server = createServer((request, response) => {
     ++requests;
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
@@ -39,7 +45,7 @@ export function serveFolder(dir, port = 0) {
       };
       const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] ?? "") && !file.endsWith(".png");
       response.writeHead(200, gzip ? { ...headers, "Content-Encoding": "gzip", Vary: "Accept-Encoding" } : headers);
-      response.end(request.method === "HEAD" ? undefined : gzip ? gzipSync(body, { level: 9 }) : body);
+      response.end(request.method === "HEAD" ? undefined : gzip ? gzipped(file, body) : body);
     } catch {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found");
     }
