@@ -9,15 +9,17 @@
 //
 //   scripts/web --build-only && node bench/web/bench-page.mjs
 //   RUNS=21 TRACE_SECONDS=8 node bench/web/bench-page.mjs     more page loads, a longer trace
+//   ONLY=paint node bench/web/bench-page.mjs                   the first complete paint alone
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { cpus, loadavg, tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { CHROMIUM, launchBrowser, PageUnderTest, PAGE_FILE, sleep, until } from "../../tests/web/support/browser.mjs";
 import { LEFT_FAN, RIGHT_FAN, selectHigh, watchPace } from "../../tests/web/support/aeris.mjs";
 import { analyse, trace } from "../../tests/web/support/trace.mjs";
+import { serveFolder } from "../../web/tools/serve.mjs";
 
 const RUNS = Number(process.env.RUNS ?? 11);
 const TRACE_SECONDS = Number(process.env.TRACE_SECONDS ?? 4);
@@ -34,19 +36,33 @@ function table(rows) {
   return [line(rows[0]), `|${widths.map((w) => "-".repeat(w + 2)).join("|")}|`, ...rows.slice(1).map(line)].join("\n");
 }
 
-// The same page loaded RUNS times from disk, each time in a new browser context (an empty cache).
-async function loads(browser, file, measure) {
-  const runs = [];
-  for (let run = 0; run < RUNS; ++run) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport({ width: 1065, height: 777 });
-    await page.goto(pathToFileURL(file).href, { waitUntil: "load" });
-    runs.push(await page.evaluate(measure));
-    await context.close();
-  }
-  return runs;
+// One load of a URL in a new browser context (an empty cache), measured in the page.
+async function loadOnce(browser, url, dpr, measure) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1065, height: 825, deviceScaleFactor: dpr });
+  await page.goto(url, { waitUntil: "load" });
+  const result = await page.evaluate(measure);
+  await context.close();
+  return result;
 }
+
+// The first complete paint: the later of the first contentful paint and the photo's paint (its
+// element timing in the markup's start state, else its largest-contentful-paint entry, else the
+// core's takeover). The start state is in the markup, so none of these needs to wait for the core.
+const firstCompletePaint = () => new Promise((done) => {
+  const seen = [];
+  const finish = (takeover) => {
+    const fcp = performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN;
+    const photo = seen.find((e) => e.identifier === "photo" || e.element?.closest?.("#Image1"))?.renderTime;
+    done({ complete: Math.max(fcp, photo || takeover || 0), fcp, photo, takeover });
+  };
+  const observer = new PerformanceObserver((list) => seen.push(...list.getEntries()));
+  observer.observe({ type: "element", buffered: true });
+  new PerformanceObserver((list) => seen.push(...list.getEntries())).observe({ type: "largest-contentful-paint", buffered: true });
+  const core = window.aerisReady?.then(() => performance.getEntriesByName("aeris-first-paint")[0].startTime);
+  Promise.resolve(core).then((takeover) => setTimeout(() => finish(takeover), 100));
+});
 
 // The browser's own cost of such a tick: a minimal page with two stacks of six 50 × 50 pictures
 // (the fans' first frames) on the photo, one of each shown in turn every 15 ms by the same
@@ -74,6 +90,43 @@ setTimeout(tick, 15); setInterval(() => {}, 100);
 const rows = [["figure", "page", "desktop", "reference"]];
 const { browser, close } = await launchBrowser();
 try {
+  // ---- First complete paint beside a one-line page: from disk and from a local server, at one and
+  // two device pixels per CSS pixel, loads of the two pages interleaved ----
+  const blankDir = mkdtempSync(join(tmpdir(), "aeris400-bench-"));
+  writeFileSync(join(blankDir, "index.html"), "<!doctype html><title>blank</title><body>Aeris400</body>");
+  const site = await serveFolder(join(dirname(PAGE_FILE), "site"));
+  const blankSite = await serveFolder(blankDir);
+  const sources = [
+    ["file://", pathToFileURL(PAGE_FILE).href, pathToFileURL(join(blankDir, "index.html")).href],
+    ["local server, gzip", site.url, blankSite.url],
+  ];
+  for (const [source, pageUrl, blankUrl] of sources) {
+    for (const dpr of [1, 2]) {
+      const ours = [], blanks = [], takeovers = [], fcps = [], photos = [];
+      for (let run = 0; run < RUNS; ++run) {
+        const result = await loadOnce(browser, pageUrl, dpr, firstCompletePaint);
+        ours.push(result.complete);
+        takeovers.push(result.takeover);
+        fcps.push(result.fcp);
+        photos.push(result.photo ?? NaN);
+        blanks.push(await loadOnce(browser, blankUrl, dpr, firstCompletePaint).then((r) => r.complete));
+      }
+      const ratio = median(ours) / median(blanks);
+      rows.push([`first complete paint, ${source}, DPR ${dpr}, median of ${RUNS}: page / one-line page (ms), ratio`,
+        `${median(ours).toFixed(1)} / ${median(blanks).toFixed(1)}, ${ratio.toFixed(2)}`, "", ""]);
+      rows.push(["  first contentful paint / the photo painted / the core took over (ms)",
+        `${median(fcps).toFixed(1)} / ${median(photos.filter((t) => t > 0)).toFixed(1)} / ${median(takeovers).toFixed(1)}`, "", ""]);
+    }
+  }
+  await site.close();
+  await blankSite.close();
+  if (process.env.ONLY === "paint") {
+    await close();
+    console.log(`load average ${loadavg().map((l) => l.toFixed(2)).join(" ")}`);
+    console.log(table(rows));
+    process.exit(0);
+  }
+
   // ---- What a tick repaints and lays out, and what it costs the main thread ----
   let page = await PageUnderTest.open(browser);
   await selectHigh(page);
@@ -119,31 +172,6 @@ try {
   rows.push(["main thread per controller tick, median (µs)", median(idle.controllerTasks.map((t) => t.dur)).toFixed(0),
     "0.17 (CPU)", "–"]);
   await page.close();
-
-  // ---- Navigation to the first complete paint, from disk ----
-  const starts = await loads(browser, PAGE_FILE, () => window.aerisReady.then(() => new Promise((done) => {
-    // The photo is the largest paint; the page marks when every widget has reached its element.
-    new PerformanceObserver((list) => {
-      const lcp = list.getEntries().at(-1);
-      done({
-        lcp: lcp.renderTime || lcp.startTime,
-        photo: lcp.element?.closest("[id]")?.id,
-        mark: performance.getEntriesByName("aeris-first-paint")[0].startTime,
-        fcp: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN,
-      });
-    }).observe({ type: "largest-contentful-paint", buffered: true });
-  })));
-  // The same for a page of one line of text: what the browser itself takes.
-  const blank = join(mkdtempSync(join(tmpdir(), "aeris400-bench-")), "blank.html");
-  writeFileSync(blank, "<!doctype html><title>blank</title><body>Aeris400</body>");
-  const blanks = await loads(browser, blank, () => new Promise((done) => new PerformanceObserver((list) =>
-    done(list.getEntries()[0].startTime)).observe({ type: "paint", buffered: true })));
-  const of = (key) => median(starts.map((s) => s[key])).toFixed(1);
-  rows.push([`navigation to first complete paint, file://, median of ${RUNS} (ms)`,
-    median(starts.map((s) => Math.max(s.lcp, s.mark))).toFixed(1), "54.9 (main() to paint)", "52.7"]);
-  rows.push(["  first contentful paint / widgets on their elements / photo painted (ms)",
-    `${of("fcp")} / ${of("mark")} / ${of("lcp")} (${starts[0].photo})`, "", ""]);
-  rows.push(["  the browser alone: first paint of a page of one line (ms)", median(blanks).toFixed(1), "", ""]);
 
   // ---- Size ----
   const kb = (bytes) => (bytes / 1024).toFixed(0);

@@ -21,11 +21,13 @@ function nameRecords(file) {
 
 test("each built-in font keeps its copyright and licence under a name of our own", () => {
   const page = readFileSync(PAGE_FILE, "utf8");
-  const assets = JSON.parse(page.match(/<script type="application\/json" id="aeris-assets">(.*?)<\/script>/s)[1]);
+  // The fonts are in the page's style sheet, as data in its @font-face rules.
+  const fonts = [...page.matchAll(/@font-face\{font-family:"([^"]+)";[^}]*src:url\(data:font\/woff2;base64,([^)]+)\)/g)]
+    .map(([, family, data]) => ({ family, data }));
   const work = mkdtempSync(join(tmpdir(), "aeris-fonts-"));
   try {
-    assert.equal(assets.fonts.length, 2);
-    for (const font of assets.fonts) {
+    assert.equal(fonts.length, 2);
+    for (const font of fonts) {
       const file = join(work, `${font.family}.woff2`);
       writeFileSync(file, Buffer.from(font.data, "base64"));
       const names = nameRecords(file);

@@ -1,8 +1,8 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
 //
-// What the page does in place of a desktop window: scroll bars for a small viewport, touch, the
-// error box for a refused timer, and sharp pictures on a dense screen.
+// What the page does in place of a desktop window: scroll bars for a small viewport at 1:1, touch,
+// the error box for a refused timer, and sharp pictures on a dense screen.
 import { afterEach, test } from "node:test";
 import assert from "node:assert/strict";
 import { COLOURS, PageUnderTest, sleep, until } from "./support/browser.mjs";
@@ -13,7 +13,7 @@ const shared = browserPerFile();
 let page;
 afterEach(() => closeCleanly(page));
 
-test("scroll bars show exactly when the viewport is smaller than 1065 x 777", async () => {
+test("at 1:1 (?scale=1) scroll bars show exactly when the viewport is smaller than 1065 x 777", async () => {
   const bars = () => page.eval(() => ({
     vertical: innerWidth > document.documentElement.clientWidth,
     horizontal: innerHeight > document.documentElement.clientHeight,
@@ -25,7 +25,7 @@ test("scroll bars show exactly when the viewport is smaller than 1065 x 777", as
     [1200, 776, { vertical: true, horizontal: false }],
     [1065, 776, { vertical: true, horizontal: true }], // the vertical bar's width makes the other needed
   ];
-  page = await PageUnderTest.open(shared.browser, { width: 1065, height: 777 });
+  page = await PageUnderTest.open(shared.browser, { width: 1065, height: 777, query: "?scale=1" });
   for (const [width, height, wanted] of cases) {
     await page.page.setViewport({ width, height });
     await page.settle();
@@ -47,8 +47,8 @@ test("scroll bars show exactly when the viewport is smaller than 1065 x 777", as
   assert.deepEqual((await page.shot()).at(x - scroll[0], y - scroll[1]), COLOURS.lime);
 });
 
-test("a tap steps the switch once; a drag on a slider moves it and neither scrolls nor zooms", async () => {
-  page = await PageUnderTest.open(shared.browser, { width: 1065, height: 600, touch: true });
+test("at 1:1 a tap steps the switch once; a drag on a slider moves it and neither scrolls nor zooms", async () => {
+  page = await PageUnderTest.open(shared.browser, { width: 1065, height: 600, touch: true, query: "?scale=1" });
   await page.tap(BUTTON.x + 20, BUTTON.y + 12);
   await sleep(600); // past the double-click time
   let w = await readWindow(page);

@@ -109,8 +109,9 @@ test("the tool-tip goes 16 px below the pointer, and to its left and above it at
   const below = await until(tipBox, { timeout: 2000, every: 20 });
   assert.deepEqual([below.left, below.top], [x, y + 16]);
 
-  // The button's right part lies at the viewport's bottom-right corner.
+  // At 1:1, the button's right part lies at the viewport's bottom-right corner.
   await page.move(x, y + 80);
+  await page.eval(() => window.aeris.fitter.setMode("actual"));
   await page.page.setViewport({ width: 1000, height: 175 });
   await page.settle();
   const viewport = await page.eval(() => [document.documentElement.clientWidth, document.documentElement.clientHeight]);

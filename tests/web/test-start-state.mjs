@@ -4,12 +4,13 @@
 // What the page shows before anyone touches it.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { COLOURS, PageUnderTest } from "./support/browser.mjs";
+import { pathToFileURL } from "node:url";
+import { COLOURS, PAGE_FILE, PageUnderTest, Shot } from "./support/browser.mjs";
 import { browserPerFile } from "./support/fixture.mjs";
 import { FANS, LAMPS, SPEED_LABEL, measurePace, readWindow, watchPace } from "./support/aeris.mjs";
 
 let page;
-browserPerFile(async (browser) => (page = await PageUnderTest.open(browser)));
+const shared = browserPerFile(async (browser) => (page = await PageUnderTest.open(browser)));
 
 test("lamps and readings show the lowest band of every input, and no level is set yet", async () => {
   const w = await readWindow(page);
@@ -58,4 +59,49 @@ test("the fans turn in step at 200 ms a frame, each showing a new picture", asyn
   assert.notEqual(first[0], second[0], "right fan");
   assert.notEqual(first[1], second[1], "left fan");
   assert.deepEqual(page.errors, []);
+});
+
+// What the window shows, read from the elements, and its pixels away from the turning fans.
+function startState(tab) {
+  return tab.evaluate(() => {
+    const els = [...document.querySelectorAll("#Form1 > [id]")];
+    return {
+      title: document.title,
+      heading: document.querySelector("h1").textContent,
+      widgets: els.map((el) => [el.id, el.getAttribute("style"), el.dataset.checked, el.dataset.colour,
+        el.classList.contains("label") ? el.textContent : "", el.getAttribute("aria-valuenow"), el.style.visibility]),
+    };
+  });
+}
+// Without any script the page's 1:1 control floats over the area's bottom-right corner.
+const STILL_REGIONS = [[0, 0, 1065, 230], [330, 230, 735, 530], [330, 760, 650, 17], [0, 310, 330, 467]];
+async function stillPixels(tab) {
+  const shot = new Shot(await tab.screenshot({ type: "png" }), 1);
+  return STILL_REGIONS.map((r) => shot.digest(...r));
+}
+
+test("the markup shows the core's start state before any script, and nothing moves when the core takes over", async () => {
+  const bare = await shared.browser.newPage();
+  await bare.setViewport({ width: 1065, height: 825 });
+  await bare.setJavaScriptEnabled(false);
+  await bare.goto(pathToFileURL(PAGE_FILE).href, { waitUntil: "load" });
+  await bare.evaluate(() => Promise.all([document.fonts.ready, document.getElementById("aeris-photo").decode()]));
+  const before = await startState(bare);
+  const pixelsBefore = await stillPixels(bare);
+  await bare.close();
+  assert.equal(before.widgets.length, 36, "every widget in the markup");
+  assert.equal(before.title, "Simulation Ventaro Nubilo Aeris400");
+
+  const live = await PageUnderTest.open(shared.browser);
+  await live.eval(() => window.aeris.component("Timer1").setEnabled(false)); // the fans stand
+  const after = await startState(live.page);
+  // The core's own frames: the markup's copy was taken before the first tick.
+  assert.deepEqual(before, after);
+  assert.deepEqual(pixelsBefore, await stillPixels(live.page));
+  const shift = await live.eval(() => new Promise((done) => new PerformanceObserver((list) =>
+    done(list.getEntries().reduce((sum, entry) => sum + entry.value, 0))).observe({ type: "layout-shift", buffered: true })
+    || setTimeout(() => done(0), 500)));
+  assert.equal(shift, 0, "layout shift");
+  assert.deepEqual(live.errors, []);
+  await live.close();
 });

@@ -44,7 +44,6 @@ EM_JS(void, pageDescribe, (const char* descriptions), { Module.page.describe(UTF
 PageWidgets g_widgets;
 Simulation g_simulation{g_widgets};
 
-
 // Each event goes to exactly one handler, in the core: the widgets' rules run here, so their
 // reports reach the simulation without a round trip through the page. A timer starts counting
 // when it is connected.

@@ -135,6 +135,10 @@ EMSCRIPTEN_KEEPALIVE void aeris_slider_set_max(int id, int max) {
 EMSCRIPTEN_KEEPALIVE void aeris_slider_set_position(int id, int position) {
     model(id).setPosition(position);
 }
+// One reported step to the target, as an arrow key or a screen reader's setting of the value makes.
+EMSCRIPTEN_KEEPALIVE void aeris_slider_step(int id, int target) {
+    model(id).step(target);
+}
 EMSCRIPTEN_KEEPALIVE int aeris_slider_min(int id) {
     return model(id).min();
 }

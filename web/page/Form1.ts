@@ -294,21 +294,30 @@ export class Form1 implements PageSide {
    *  KEYBOARD FOCUS
    *********************/
 
-  // Tab and Shift+Tab move the focus round the core's tab cycle, never out to the browser's own
-  // controls.
+  // Tab and Shift+Tab move the focus round the core's tab cycle of the sliders; from the last one
+  // forwards, or the first one backwards, the browser moves it on to the page's own controls and
+  // out of the page, so that a page in a frame does not keep the focus. No other widget takes it.
   private tabKey(event: KeyboardEvent): void {
     if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || this.box?.isOpen()) return;
-    event.preventDefault();
     const current = this.components.findIndex((component) => component instanceof TrackBar && component.hasFocus());
-    (this.components[this.core.nextFocus(current, event.shiftKey)] as TrackBar).element.focus({ preventScroll: false });
+    if (current < 0) return;
+    const next = this.core.nextFocus(current, event.shiftKey);
+    if (next === this.core.nextFocus(-1, event.shiftKey)) return; // the cycle would start again
+    event.preventDefault();
+    (this.components[next] as TrackBar).element.focus({ preventScroll: false });
   }
 
   private firstInTabOrder(): TrackBar {
     return this.components[this.core.nextFocus(-1, false)] as TrackBar;
   }
 
+  // Only when nothing on the page has the focus: the page in a frame may be entered by Shift+Tab
+  // onto its own controls.
   private focusFirstIfNone(): void {
-    if (this.box?.isOpen() || this.components.some((component) => component instanceof TrackBar && component.hasFocus())) return;
-    this.firstInTabOrder().element.focus({ preventScroll: true });
+    queueMicrotask(() => {
+      if (this.box?.isOpen()) return;
+      if (document.activeElement !== null && document.activeElement !== document.body) return;
+      this.firstInTabOrder().element.focus({ preventScroll: true });
+    });
   }
 }

@@ -11,18 +11,17 @@
 // - window.aeris.component(name) gives a widget or timer, e.g. component("Timer1").setStartGate(
 //   () => false) makes the animation timer refuse its next start;
 // - window.aeris.state() gives the simulation's eight integers; window.aeris.nextPaint() resolves
-//   once pending repaints have reached the elements.
+//   once pending repaints have reached the elements;
+// - window.aeris.kiosk is the idle return of kiosk mode (null without ?kiosk).
 import { Form1 } from "./Form1";
+import { outlineFaintLabels } from "./HighContrast";
+import { LedIndicator } from "./kinds/LedIndicator";
 import type { Picture } from "./kinds/PictureBox";
-import type { TrackBarCore } from "./kinds/TrackBar";
+import { TrackBar, type TrackBarCore } from "./kinds/TrackBar";
 import { nextPaint, paintNow } from "./Repaint";
+import { AreaFitter, KioskIdle, connectScaleButton } from "./Shell";
+import { applyStartInput, readStartParameters } from "./StartParameters";
 import { bindCore, type WidgetExports } from "./WidgetCore";
-
-interface StoredFont {
-  family: string;
-  weight: string;
-  data: string; // base64
-}
 
 // A picture whose first rendering stands in the page as an image element of this id.
 type StoredPicture = Picture & { earlyImage?: string };
@@ -30,7 +29,6 @@ type StoredPicture = Picture & { earlyImage?: string };
 interface Assets {
   wasm: string; // base64
   pictures: StoredPicture[];
-  fonts: StoredFont[];
 }
 
 interface Core extends TrackBarCore, WidgetExports {
@@ -65,12 +63,16 @@ export interface TestHooks {
   component: Form1["component"];
   state(): SimulationState;
   nextPaint(): Promise<void>;
+  fitter: AreaFitter;
+  kiosk: KioskIdle | null;
 }
 
 declare global {
   interface Window {
     aeris?: TestHooks;
     aerisReady?: Promise<TestHooks>;
+    aerisOnFirstPaint?: () => void;
+    aerisStart?: (started: Promise<TestHooks>) => void; // set by early.ts
   }
 }
 
@@ -83,12 +85,10 @@ function decodeBase64(text: string): Uint8Array<ArrayBuffer> {
   return bytes;
 }
 
-// The built-in fonts, from their bytes: the browser takes them at once, so labels can measure
-// their captions while the page is built.
-function addFonts(fonts: StoredFont[]): Promise<unknown> {
-  const faces = fonts.map((font) => new FontFace(font.family, decodeBase64(font.data), { weight: font.weight }));
-  for (const face of faces) document.fonts.add(face);
-  return Promise.all(faces.filter((face) => face.status !== "loaded").map((face) => face.loaded));
+// The built-in fonts are in the style sheet, so that the start state in the markup shows in them;
+// labels measure their captions in them once they are loaded.
+function loadFonts(): Promise<unknown> {
+  return Promise.all([...document.fonts].map((face) => face.load()));
 }
 
 // The core, compiled and started at once from its bytes, so that the page can be built in the
@@ -99,9 +99,9 @@ function startCore(wasm: string, page: Form1): Core | Promise<Core> {
   return (module as { calledRun?: boolean }).calledRun === true ? (module as unknown as Core) : ready;
 }
 
-// The photo is in the page as an image that started decoding while the page was parsed (see
-// page.html): decoding it is the longest step before the first frame, and it needs nothing from
-// the rest. Its widget shows the same image, so the first frame finds it decoded.
+// The photo is in the markup's start state as an image that started decoding while the page was
+// parsed: decoding it is the longest step before the first frame, and it needs nothing from the
+// rest. Its widget shows the same image, so the core's first frame finds it decoded.
 function takeEarlyImages(pictures: StoredPicture[]): Promise<unknown> {
   const decoded: Array<Promise<unknown>> = [];
   for (const picture of pictures) {
@@ -115,14 +115,21 @@ function takeEarlyImages(pictures: StoredPicture[]): Promise<unknown> {
 
 async function start(): Promise<TestHooks> {
   performance.mark("aeris-script");
+  const request = readStartParameters(location.search, (text) => console.warn(text));
   const assets = JSON.parse(document.getElementById("aeris-assets")!.textContent!) as Assets;
   const decoding = takeEarlyImages(assets.pictures);
   const pictures = new Map(assets.pictures.map((picture) => [picture.name, picture]));
-  const fontsLoading = addFonts(assets.fonts);
+  const fontsLoading = loadFonts();
   performance.mark("aeris-assets-read");
 
+  // The core builds the window anew beside the start state in the markup and takes its place in
+  // the same task as its first paint, so no frame shows anything between the two.
   let core: Core | null = null;
-  const form = new Form1(document.getElementById("Form1")!, pictures, {
+  const markup = document.getElementById("Form1")!;
+  const client = document.createElement("div");
+  client.id = "Form1";
+  client.hidden = true;
+  const form = new Form1(client, pictures, {
     rgb: (colour) => core!._aeris_rgb(colour),
     nextFocus: (id, backwards) => core!._aeris_next_focus(id, backwards ? 1 : 0),
     sliderValue: (id, position) => core!._aeris_slider_value(id, position),
@@ -136,6 +143,8 @@ async function start(): Promise<TestHooks> {
   performance.mark("aeris-core-ready");
   core._aeris_build();
   performance.mark("aeris-built");
+  const fitter = new AreaFitter(form.client, request.mode);
+  fitter.fit();
 
   const state = (): SimulationState => {
     const out = loaded._malloc(4 * kStateNames.length);
@@ -145,21 +154,43 @@ async function start(): Promise<TestHooks> {
     loaded._free(out);
     return result as SimulationState;
   };
-  const hooks: TestHooks = { form, component: (name) => form.component(name), state, nextPaint };
+  const inputApplied = applyStartInput(request, {
+    slider: (name) => {
+      const slider = form.component(name);
+      return slider instanceof TrackBar ? slider : null;
+    },
+    click: (name) => {
+      const button = form.component(name);
+      if (button instanceof LedIndicator) button.click();
+    },
+    value: (name) => state()[name as keyof SimulationState],
+  });
+  const hooks: TestHooks = { form, component: (name) => form.component(name), state, nextPaint, fitter, kiosk: null };
   window.aeris = hooks;
+  markup.replaceWith(client);
   paintNow();
   performance.mark("aeris-first-paint");
-  // What does not show waits until the window has been painted.
+  // What screen readers hear is part of the start state that the markup carries.
   loaded._aeris_describe();
+  // The build takes the start state for the markup here (web/tools/prerender.mjs).
+  window.aerisOnFirstPaint?.();
+  // What does not show waits until the window has been painted.
+  outlineFaintLabels([...form.client.querySelectorAll<HTMLElement>(".label")]);
+  document.getElementById("aeris-caption")!.textContent = document.title;
+  connectScaleButton(document.getElementById("aeris-scale") as HTMLButtonElement, fitter);
+  if (request.kiosk) hooks.kiosk = new KioskIdle();
   void form.errorBox;
+  await inputApplied;
   await decoding;
   // On a screen with more device pixels the sharper renderings are in place before tests look.
   await Promise.all(form.pictureBoxes().map((picture) => picture.renderingsReady()));
   return hooks;
 }
 
-window.aerisReady = start();
-window.aerisReady.catch((error: unknown) => {
+const started = start();
+window.aerisStart?.(started);
+window.aerisReady = started;
+started.catch((error: unknown) => {
   console.error(error);
   document.body.textContent = `The page could not start: ${String(error)}`;
 });

@@ -5,14 +5,19 @@
 // page's script, the pictures, the icon and the fonts, cut down to the glyphs that the page can
 // show, all inlined. The page then needs no network and no server: it works from file:// as well.
 //
+// With --start, the window's area in its start state (web/tools/prerender.mjs took it from the
+// page built without it) stands in the markup, so that the first frame needs no script.
+//
 // node assemble-page.mjs --template page.html --style page.css --core-js core.js --core-wasm core.wasm
-//   --script page.js --artwork <dir> --vector background.jpg=background.svg --sans <ttf>
-//   --comic <otf> --icon aeris400.ico --work <dir> --out aeris400.html
+//   --script page.js --early early.js --artwork <dir> --vector background.jpg=background.svg
+//   --sans <ttf> --comic <otf> --icon aeris400.ico --work <dir> --out aeris400.html
+//   [--start start-state.json] [--site <dir> --icon-grid icon.txt]
 import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { basename, dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
+import { writeSite } from "./site.mjs";
 
 function options(argv) {
   const result = { vector: [] };
@@ -94,8 +99,11 @@ const typeOf = (name) => (name.endsWith(".jpg") ? "image/jpeg" : name.endsWith("
 // reach the page's own), under their names on the page, and the white ground that the generator
 // renders it on.
 function standalone(svg, fontFaces) {
-  const open = svg.indexOf(">", svg.indexOf("<svg")) + 1;
-  return `${svg.slice(0, open)}<style>${fontFaces}</style><rect width="100%" height="100%" fill="#fff"/>${textStrokesAsOnDesktop(withPageFamilies(svg.slice(open)))}`;
+  const start = svg.indexOf("<svg");
+  const open = svg.indexOf(">", start) + 1;
+  // As the 2x rendering it has twice the picture's size; its view box keeps the drawing's grid.
+  const root = svg.slice(start, open).replace(/\b(width|height)="(\d+)"/g, (_, name, size) => `${name}="${2 * Number(size)}"`);
+  return `${svg.slice(0, start)}${root}<style>${fontFaces}</style><rect width="100%" height="100%" fill="#fff"/>${textStrokesAsOnDesktop(withPageFamilies(svg.slice(open)))}`;
 }
 
 function withPageFamilies(svg) {
@@ -120,6 +128,9 @@ function minified(svg) {
 }
 
 const scriptText = (js) => js.replace(/<\/(script)/gi, "<\\/$1");
+const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
+// Where the start state's markup has the photo (see prerender.mjs).
+const kPhotoSlot = "aeris:photo-slot";
 
 function main() {
   const o = options(process.argv);
@@ -134,8 +145,8 @@ function main() {
   const sans = subsetFont(o.sans, characters, o.work, "sans");
   const comic = subsetFont(o.comic, characters, o.work, "comic");
   const fontFaces =
-    `@font-face{font-family:"${kFonts.sans.family}";font-weight:${kFonts.sans.weight};src:url(${dataUri("font/woff2", sans)}) format("woff2")}` +
-    `@font-face{font-family:"${kFonts.comic.family}";font-weight:${kFonts.comic.weight};src:url(${dataUri("font/woff2", comic)}) format("woff2")}`;
+    `@font-face{font-family:"${kFonts.sans.family}";font-weight:${kFonts.sans.weight};font-display:block;src:url(${dataUri("font/woff2", sans)}) format("woff2")}` +
+    `@font-face{font-family:"${kFonts.comic.family}";font-weight:${kFonts.comic.weight};font-display:block;src:url(${dataUri("font/woff2", comic)}) format("woff2")}`;
 
   const pictures = [];
   for (const name of readdirSync(o.artwork).sort()) {
@@ -154,25 +165,42 @@ function main() {
   const photoUri = photo.x1;
   photo.x1 = "";
   photo.earlyImage = "aeris-photo";
-  const fonts = [
-    { family: kFonts.sans.family, weight: kFonts.sans.weight, data: base64(sans) },
-    { family: kFonts.comic.family, weight: kFonts.comic.weight, data: base64(comic) },
-  ];
-  const assets = JSON.stringify({ wasm: base64(wasm), pictures, fonts }).replace(/</g, "\\u003c");
+  const assets = JSON.stringify({ wasm: base64(wasm), pictures }).replace(/</g, "\\u003c");
 
+  // The photo stands in the start state's markup as the early image; without one, hidden.
+  const start = o.start === undefined ? null : JSON.parse(readFileSync(o.start, "utf8"));
+  const earlyPhoto =
+    `<img id="aeris-photo" hidden alt="" decoding="async" src="${photoUri}">` +
+    '<script>document.getElementById("aeris-photo").decode().catch(function () {});</script>';
   const parts = {
     icon: dataUri("image/x-icon", readFileSync(o.icon)),
-    photo: photoUri,
+    fonts: fontFaces,
     style: readFileSync(o.style, "utf8"),
+    title: escapeHtml(start?.title ?? ""),
+    background: escapeHtml(start?.background ?? ""),
+    extent: start === null ? "" : `${start.extent.width}x${start.extent.height}`,
+    "early-photo": start === null ? earlyPhoto : "",
+    start: start === null ? '<div id="Form1" hidden></div>' : start.form.replace(kPhotoSlot, photoUri),
+    early: scriptText(readFileSync(o.early, "utf8")),
     assets,
     core: scriptText(coreJs),
     script: scriptText(script),
+    head: "",
+    body: "",
   };
-  const page = readFileSync(o.template, "utf8").replace(/<!--aeris:(\w+)-->/g, (_, key) => {
-    if (!(key in parts)) throw new Error(`Unknown part ${key} in ${o.template}`);
-    return parts[key];
-  });
+  const template = readFileSync(o.template, "utf8");
+  const fill = (extra = {}) =>
+    template.replace(/<!--aeris:([\w-]+)-->/g, (_, key) => {
+      const all = { ...parts, ...extra };
+      if (!(key in all)) throw new Error(`Unknown part ${key} in ${o.template}`);
+      return all[key];
+    });
+  const page = fill();
   writeFileSync(o.out, page);
+  if (o.site !== undefined) {
+    if (start === null) throw new Error("--site needs --start: the installed page shows its title");
+    writeSite(o.site, { fill, title: start.title, colour: start.background, iconGrid: readFileSync(o.iconGrid, "utf8") });
+  }
   const size = Buffer.byteLength(page);
   const gzipped = gzipSync(page, { level: 9 }).length;
   console.log(`${basename(o.out)}: ${(size / 1024).toFixed(1)} KiB, ${(gzipped / 1024).toFixed(1)} KiB gzipped`);

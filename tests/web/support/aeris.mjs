@@ -126,7 +126,8 @@ export function faults(w) {
     expect("fans in step", RIGHT_FAN.indexOf(w.fans.right[0]), LEFT_FAN.indexOf(w.fans.left[0]));
   }
   if (!["low", "medium", "high"].includes(w.captions.Label12)) out.push(`Label12: ${w.captions.Label12}`);
-  if (!["TrackBar1", "TrackBar2"].includes(w.focus)) out.push(`focus on "${w.focus}"`);
+  // Tab goes on from the sliders to the page's own control and out of the page (the body).
+  if (!["TrackBar1", "TrackBar2", "aeris-scale", ""].includes(w.focus)) out.push(`focus on "${w.focus}"`);
   return out;
 }
 

@@ -66,16 +66,21 @@ export class Shot {
 
 const BUTTON_BITS = { left: 1, right: 2, middle: 4 };
 
+// The page's own controls take a strip of this height below the window's area; in a viewport of
+// the area's width and its height plus the strip, the area lies at 1:1 at the origin.
+export const CONTROL_STRIP = 48;
+
 export class PageUnderTest {
-  static async open(browser, { width = 1065, height = 777, dpr = 1, touch = false } = {}) {
+  // `query` is the page's URL parameters ("?scale=1"); `url` another address of the page.
+  static async open(browser, { width = 1065, height = 777 + CONTROL_STRIP, dpr = 1, touch = false, query = "", url } = {}) {
     const page = await browser.newPage();
     const self = new PageUnderTest(page, dpr);
     await page.setViewport({ width, height, deviceScaleFactor: dpr, hasTouch: touch });
     self.cdp = await page.createCDPSession();
     // Headless has no window manager to give the page the focus; act as if it has it.
     await self.cdp.send("Emulation.setFocusEmulationEnabled", { enabled: true });
-    await page.goto(pathToFileURL(PAGE_FILE).href, { waitUntil: "load" });
-    await page.evaluate(() => window.aerisReady.then(() => true));
+    await page.goto(url ?? pathToFileURL(PAGE_FILE).href + query, { waitUntil: "load" });
+    await page.evaluate(() => (window.aerisReady ?? Promise.resolve()).then(() => true)); // not on a host page
     return self;
   }
 
@@ -83,10 +88,14 @@ export class PageUnderTest {
     this.page = page;
     this.dpr = dpr;
     this.errors = [];
+    this.warnings = [];
     this.pointer = [0, 0];
     this.buttons = 0;
     this.held = "none";
-    page.on("console", (m) => { if (m.type() === "error") this.errors.push(m.text()); });
+    page.on("console", (m) => {
+      if (m.type() === "error") this.errors.push(m.text());
+      if (m.type() === "warn") this.warnings.push(m.text());
+    });
     page.on("pageerror", (e) => this.errors.push(String(e)));
   }
 

@@ -1,6 +1,7 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
 import { markDirty, type Paintable } from "../Repaint";
+import { areaScale, onAreaScale } from "../Shell";
 
 // A picture built into the page: its size in layout pixels and its renderings, the second one
 // for screens with two device pixels per layout pixel (or more).
@@ -14,8 +15,29 @@ export interface Picture {
 }
 
 // Screens with more than one device pixel per layout pixel take the larger rendering, as the
-// desktop does.
-const highDensity = matchMedia("(min-resolution: 1.01dppx)");
+// desktop does. The page may draw the window's area scaled: what counts is the device pixels that
+// a layout pixel covers there. A drawing is sharp at any size, so it also stands in wherever the
+// screen itself is dense.
+const highDensity = {
+  matches: false,
+  listeners: [] as Array<() => void>,
+  update(): void {
+    const matches = devicePixelRatio > 1.01 || devicePixelRatio * areaScale() > 1.01;
+    if (matches === this.matches) return;
+    this.matches = matches;
+    for (const listener of this.listeners) listener();
+  },
+};
+highDensity.update();
+onAreaScale(() => highDensity.update());
+// A change of screen or browser zoom changes the device pixel ratio.
+const watchRatio = (): void => {
+  matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", () => {
+    highDensity.update();
+    watchRatio();
+  }, { once: true });
+};
+watchRatio();
 
 // A drawing becomes a picture only when a screen needs it. It is kept compressed in the page, so
 // that a screen that never needs it does not read it either.
@@ -44,6 +66,8 @@ export class PictureBox implements Paintable {
   private pictureValue: Picture | null = null;
   private renderings: Promise<void> = Promise.resolve();
   private shown = true;
+  private offered: string | undefined; // the larger rendering on offer
+  private offeredAlone = false; // a drawing, offered without the smaller rendering
 
   constructor(element: HTMLElement) {
     this.element = element;
@@ -69,7 +93,8 @@ export class PictureBox implements Paintable {
     this.image.src = picture.x1;
     this.offer(picture.x2);
     this.renderings = this.offerDrawing();
-    if (picture.x2Drawing !== undefined) highDensity.addEventListener("change", () => void this.offerDrawing());
+    if (picture.x2Drawing !== undefined) highDensity.listeners.push(() => void this.offerDrawing());
+    onAreaScale(() => this.offer(this.offered, this.offeredAlone));
   }
 
   // Resolves once the rendering for the present screen is offered and decoded.
@@ -77,9 +102,15 @@ export class PictureBox implements Paintable {
     return this.renderings;
   }
 
-  private offer(x2: string | undefined): void {
-    const x1 = this.pictureValue!.x1;
-    this.image.srcset = x2 === undefined ? `${x1} 1x` : `${x1} 1x, ${x2} 2x`;
+  // The renderings by their widths, and the width at which the area draws the picture: the
+  // browser takes the one for the device pixels it covers.
+  private offer(x2: string | undefined, alone = false): void {
+    const { x1, width } = this.pictureValue!;
+    this.offered = x2;
+    this.offeredAlone = alone;
+    this.image.sizes = `${width * areaScale()}px`;
+    const larger = `${x2} ${2 * width}w`;
+    this.image.srcset = x2 === undefined ? `${x1} ${width}w` : alone ? larger : `${x1} ${width}w, ${larger}`;
   }
 
   private async offerDrawing(): Promise<void> {
@@ -88,7 +119,7 @@ export class PictureBox implements Paintable {
     if (drawing === undefined) return;
     const url = await drawing;
     if (this.pictureValue !== picture) return;
-    this.offer(url);
+    this.offer(url, true);
     await this.image.decode().catch(() => undefined);
   }
 

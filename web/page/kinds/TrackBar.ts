@@ -9,6 +9,7 @@ export interface TrackBarCore {
   _aeris_slider_set_min(id: number, min: number): void;
   _aeris_slider_set_max(id: number, max: number): void;
   _aeris_slider_set_position(id: number, position: number): void;
+  _aeris_slider_step(id: number, target: number): void;
   _aeris_slider_min(id: number): number;
   _aeris_slider_max(id: number): number;
   _aeris_slider_position(id: number): number;
@@ -94,6 +95,11 @@ export class TrackBar implements Paintable {
   }
   setPosition(position: number): void {
     this.core._aeris_slider_set_position(this.id, position);
+    this.changed();
+  }
+  // One reported step of a person's input to the target (clamped), as an arrow key makes.
+  step(target: number): void {
+    this.core._aeris_slider_step(this.id, target);
     this.changed();
   }
   min(): number {
@@ -188,12 +194,15 @@ export class TrackBar implements Paintable {
     this.take(event, this.core._aeris_slider_key_up(this.id));
   }
 
+  // In layout pixels, also where the page draws the window's area scaled.
   private localY(event: PointerEvent): number {
-    return Math.floor(event.clientY - this.element.getBoundingClientRect().top);
+    const r = this.element.getBoundingClientRect();
+    return Math.floor(((event.clientY - r.top) * this.element.offsetHeight) / (r.height || 1));
   }
 
   private localX(event: PointerEvent): number {
-    return Math.floor(event.clientX - this.element.getBoundingClientRect().left);
+    const r = this.element.getBoundingClientRect();
+    return Math.floor(((event.clientX - r.left) * this.element.offsetWidth) / (r.width || 1));
   }
 
   private pointerDown(event: PointerEvent): void {
