@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "web/bridge/LedIndicatorBridge.h"
 
+#include "web/bridge/LedSettings.h"
+
 #include "web/bridge/PageEvents.h"
 #include "widgets/LedIndicatorModel.h"
 
@@ -16,26 +18,6 @@ namespace {
 // clang-format off
 EM_JS(void, pageLedChanged, (int id, bool now), { Module.views.get(id).changed(!!now); });
 // clang-format on
-
-// The settings that the page reads and writes by number; web/page/kinds/LedIndicator.ts numbers
-// them the same way. Height is the control's; the lamp's square and colour are read only.
-enum class LedSetting {
-    ColorOn,
-    ColorOff,
-    LampWidth,
-    LampHeight,
-    Spacing,
-    Checked,
-    StatusInt,
-    StatusBit,
-    Mode,
-    Height,
-    LampTop,
-    LampSize,
-    LampColour,
-    GlintWidth,
-    GlintInset,
-};
 
 // A press of a pen or a finger carries no click count; the page counts its double taps so.
 constexpr DoubleClickSetting kTapDoubleClick{500, 4};

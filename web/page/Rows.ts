@@ -100,11 +100,21 @@ export interface TimerRow extends TimerSettings {
 
 export type ComponentRow = PictureRow | LedRow | LabelRow | SliderRow | TimerRow;
 
-// The events by the numbers with which they cross between the page and the core.
-export enum ComponentEvent {
-  OnClick = 0,
-  OnMouseDown = 1,
-  OnMouseUp = 2,
-  OnChange = 3,
-  OnTimer = 4,
+// The LED indicator's settings by the numbers with which the page reads and writes them in the core.
+export enum LedSetting {
+  ColorOn = 0,
+  ColorOff = 1,
+  LampWidth = 2,
+  LampHeight = 3,
+  Spacing = 4,
+  Checked = 5,
+  StatusInt = 6,
+  StatusBit = 7,
+  Mode = 8,
+  Height = 9,
+  LampTop = 10,
+  LampSize = 11,
+  LampColour = 12,
+  GlintWidth = 13,
+  GlintInset = 14,
 }

@@ -10,6 +10,7 @@
 //   aeris_row_types --write web/page/Rows.ts    renews it
 
 #include "layout/LayoutTable.h"
+#include "web/bridge/LedSettings.h"
 #include "web/bridge/PageRows.h"
 #include "widgets/RowSettings.h"
 #include "widgets/StandInFonts.h"
@@ -126,10 +127,11 @@ std::string rowTypes() {
     writeKind<TimerRow>(out);
     out << "\nexport type ComponentRow = PictureRow | LedRow | LabelRow | SliderRow | TimerRow;\n"
            "\n"
-           "// The events by the numbers with which they cross between the page and the core.\n"
-           "export enum ComponentEvent {\n";
-    for (std::size_t i = 0; i < kComponentEventNames.size(); ++i)
-        out << "  " << kComponentEventNames[i] << " = " << i << ",\n";
+           "// The LED indicator's settings by the numbers with which the page reads and writes them in the "
+           "core.\n"
+           "export enum LedSetting {\n";
+    for (std::size_t i = 0; i < kLedSettingNames.size(); ++i)
+        out << "  " << kLedSettingNames[i] << " = " << i << ",\n";
     out << "}\n";
     return out.str();
 }

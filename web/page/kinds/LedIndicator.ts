@@ -1,6 +1,7 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
 import { markDirty, type Paintable } from "../Repaint";
+import { LedSetting } from "../Rows";
 import { registerView, widgetCore } from "../WidgetCore";
 import { HintTip } from "./HintTip";
 import { clBtnHighlight, clBtnShadow, resolveColour, type TColor } from "./SystemColours";
@@ -8,25 +9,6 @@ import { clBtnHighlight, clBtnShadow, resolveColour, type TColor } from "./Syste
 export enum LedMode {
   Indicator,
   Button,
-}
-
-// The settings by the numbers that web/bridge/LedIndicatorBridge.cpp gives them.
-enum Setting {
-  ColorOn,
-  ColorOff,
-  LampWidth,
-  LampHeight,
-  Spacing,
-  Checked,
-  StatusInt,
-  StatusBit,
-  Mode,
-  Height,
-  LampTop,
-  LampSize,
-  LampColour,
-  GlintWidth,
-  GlintInset,
 }
 
 const kSvg = "http://www.w3.org/2000/svg";
@@ -97,62 +79,62 @@ export class LedIndicator implements Paintable {
   }
 
   colorOn(): TColor {
-    return this.get(Setting.ColorOn) >>> 0;
+    return this.get(LedSetting.ColorOn) >>> 0;
   }
   setColorOn(colour: TColor): void {
-    this.set(Setting.ColorOn, colour);
+    this.set(LedSetting.ColorOn, colour);
   }
   colorOff(): TColor {
-    return this.get(Setting.ColorOff) >>> 0;
+    return this.get(LedSetting.ColorOff) >>> 0;
   }
   setColorOff(colour: TColor): void {
-    this.set(Setting.ColorOff, colour);
+    this.set(LedSetting.ColorOff, colour);
   }
   lampWidth(): number {
-    return this.get(Setting.LampWidth);
+    return this.get(LedSetting.LampWidth);
   }
   setLampWidth(pixels: number): void {
-    this.set(Setting.LampWidth, pixels);
+    this.set(LedSetting.LampWidth, pixels);
   }
   lampHeight(): number {
-    return this.get(Setting.LampHeight);
+    return this.get(LedSetting.LampHeight);
   }
   setLampHeight(pixels: number): void {
-    this.set(Setting.LampHeight, pixels);
+    this.set(LedSetting.LampHeight, pixels);
   }
   spacing(): number {
-    return this.get(Setting.Spacing);
+    return this.get(LedSetting.Spacing);
   }
   setSpacing(pixels: number): void {
-    this.set(Setting.Spacing, pixels);
+    this.set(LedSetting.Spacing, pixels);
   }
   isChecked(): boolean {
-    return this.get(Setting.Checked) !== 0;
+    return this.get(LedSetting.Checked) !== 0;
   }
   setChecked(checked: boolean): void {
-    this.set(Setting.Checked, checked ? 1 : 0);
+    this.set(LedSetting.Checked, checked ? 1 : 0);
   }
   statusInt(): number {
-    return this.get(Setting.StatusInt);
+    return this.get(LedSetting.StatusInt);
   }
   setStatusInt(status: number): void {
-    this.set(Setting.StatusInt, status);
+    this.set(LedSetting.StatusInt, status);
   }
   statusBit(): number {
-    return this.get(Setting.StatusBit);
+    return this.get(LedSetting.StatusBit);
   }
   setStatusBit(bit: number): void {
-    this.set(Setting.StatusBit, bit);
+    this.set(LedSetting.StatusBit, bit);
   }
   mode(): LedMode {
-    return this.get(Setting.Mode) !== 0 ? LedMode.Button : LedMode.Indicator;
+    return this.get(LedSetting.Mode) !== 0 ? LedMode.Button : LedMode.Indicator;
   }
   setMode(mode: LedMode): void {
-    this.set(Setting.Mode, mode === LedMode.Button ? 1 : 0);
+    this.set(LedSetting.Mode, mode === LedMode.Button ? 1 : 0);
   }
   // The control's height, within which the lamp is centred.
   setHeight(pixels: number): void {
-    this.set(Setting.Height, pixels);
+    this.set(LedSetting.Height, pixels);
   }
 
   hint(): string {
@@ -191,9 +173,9 @@ export class LedIndicator implements Paintable {
   // Only the lamp is drawn: a filled circle with an outline and a glint, whose stroke runs along
   // the middle of its width.
   paint(): void {
-    const top = this.get(Setting.LampTop);
-    const size = this.get(Setting.LampSize);
-    const colour = resolveColour(this.get(Setting.LampColour) >>> 0);
+    const top = this.get(LedSetting.LampTop);
+    const size = this.get(LedSetting.LampSize);
+    const colour = resolveColour(this.get(LedSetting.LampColour) >>> 0);
     this.svg.setAttribute("width", String(size));
     this.svg.setAttribute("height", String(size));
     this.svg.style.left = "0px";
@@ -204,9 +186,9 @@ export class LedIndicator implements Paintable {
     this.lamp.setAttribute("r", String(centre - 0.5)); // the outline stays inside the square
     this.lamp.setAttribute("fill", colour);
     this.lamp.setAttribute("stroke", resolveColour(clBtnShadow));
-    const glintWidth = this.get(Setting.GlintWidth);
+    const glintWidth = this.get(LedSetting.GlintWidth);
     if (glintWidth > 0) {
-      const radius = centre - (this.get(Setting.GlintInset) + glintWidth / 2);
+      const radius = centre - (this.get(LedSetting.GlintInset) + glintWidth / 2);
       this.glint.setAttribute("d", `M ${centre} ${centre - radius} A ${radius} ${radius} 0 0 0 ${centre - radius} ${centre}`);
       this.glint.setAttribute("stroke", resolveColour(clBtnHighlight));
       this.glint.setAttribute("stroke-width", String(glintWidth));
@@ -215,11 +197,11 @@ export class LedIndicator implements Paintable {
     this.element.dataset.colour = colour;
   }
 
-  private get(setting: Setting): number {
+  private get(setting: LedSetting): number {
     return widgetCore()._aeris_led_get(this.id, setting);
   }
 
-  private set(setting: Setting, value: number): void {
+  private set(setting: LedSetting, value: number): void {
     widgetCore()._aeris_led_set(this.id, setting, value | 0);
   }
 
