@@ -218,6 +218,11 @@ bool TrackBarModel::press(Button button, int x, int y, Millis now, int thumbTole
     return true;
 }
 
+int TrackBarModel::thumbToleranceFor(int side) const {
+    const int shorter = std::min(kThumbAcross, kThumbAlong);
+    return side > shorter ? (side - shorter + 1) / 2 : 0;
+}
+
 bool TrackBarModel::move(int y) {
     if (m_action == Action::None)
         return false;

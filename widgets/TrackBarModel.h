@@ -82,6 +82,8 @@ public:
     // Pointer. A press within thumbTolerance pixels of the thumb takes the thumb, so a front end
     // may give a finger a larger target than the mouse. Each returns false where it did nothing.
     bool press(Button button, int x, int y, Millis now, int thumbTolerance = 0);
+    // The least tolerance that makes the area taking the thumb at least side x side pixels.
+    int thumbToleranceFor(int side) const;
     bool move(int y);
     bool release(Button button);
     // The action ends without a report: a lost focus, hiding, a touch's cancel, a lost capture.

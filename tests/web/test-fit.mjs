@@ -71,11 +71,25 @@ describe("fitted to the viewport", () => {
       assert.equal((await readWindow(page)).leds.AbLED5.checked, true, "a finger beside the drawing presses the button");
       await page.touch("touchEnd", []);
       await sleep(600);
+      assert.equal((await readWindow(page)).state.StageLevel, 3, "a tap beside the drawing steps the switch");
+      // A CSS pixel of the finger covers up to three layout pixels on the smallest screen.
+      const near = (moved, wanted) => Math.abs(moved - wanted) <= Math.ceil(1 / area.scale) + 1;
       for (const [name, [from, to]] of Object.entries(thumbs)) {
         await page.touchDrag(area.at(thumbPoint(name, from)), area.at(thumbPoint(name, to)), 8);
         const moved = (await readWindow(page)).positions[name];
-        // A CSS pixel of the finger covers up to three layout pixels on the smallest screen.
-        assert.ok(Math.abs(moved - to) <= Math.ceil(1 / area.scale) + 1, `${name} dragged to ${moved}, wanted ${to}`);
+        assert.ok(near(moved, to), `${name} dragged to ${moved}, wanted ${to}`);
+      }
+      // 15 CSS px above the thumb's middle is off its drawing (11 layout px tall) on every screen,
+      // but within the 44 px that it takes a finger from: a finger drags it from there, while the
+      // mouse at the same place pages towards it, as on the desktop.
+      const beside = (name, position) => { const [x, y] = area.at(thumbPoint(name, position)); return [x, y - 15]; };
+      for (const [name, [, from]] of Object.entries(thumbs)) {
+        const to = from + 10;
+        await page.touchDrag(beside(name, from), beside(name, to), 8);
+        const moved = (await readWindow(page)).positions[name];
+        assert.ok(near(moved, to), `${name} dragged from beside its thumb to ${moved}, wanted ${to}`);
+        await page.click(...beside(name, moved));
+        assert.equal((await readWindow(page)).positions[name], moved - 2, `${name}: the mouse beside the thumb pages`);
       }
     });
   }

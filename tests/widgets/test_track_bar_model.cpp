@@ -179,6 +179,31 @@ TEST_F(TrackBarModelTest, a_thumb_tolerance_lets_a_press_just_beside_the_thumb_t
     }
 }
 
+// The least tolerance whose area, thumbRect() grown by it on every side, is at least side x
+// side: one less would leave the thumb's shorter extent short of it.
+TEST_F(TrackBarModelTest, the_tolerance_for_a_target_is_the_least_that_covers_it) {
+    const struct {
+        int side;
+        int tolerance;
+    } cases[] = {{0, 0}, {11, 0}, {12, 1}, {13, 1}, {44, 17}, {45, 17}, {121, 55}};
+    const TrackBarModel::Rect thumb = bar.thumbRect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        const int tolerance = bar.thumbToleranceFor(c.side);
+        EXPECT_EQ(tolerance, c.tolerance);
+        EXPECT_GE(std::min(thumb.width, thumb.height) + 2 * tolerance, c.side);
+        // Its edge rows take the thumb; the row beyond pages.
+        for (const auto& [y, drags] : {std::pair{thumb.top - tolerance, true},
+                                       {thumb.bottom() + tolerance, true},
+                                       {thumb.bottom() + tolerance + 1, false}}) {
+            bar.setPosition(75);
+            ASSERT_TRUE(bar.press(Button::Left, thumbX(), y, 0, tolerance));
+            EXPECT_EQ(bar.dragging(), drags) << y;
+            bar.release(Button::Left);
+        }
+    }
+}
+
 TEST_F(TrackBarModelTest, only_the_left_button_moves_the_slider) {
     for (Button button : {Button::Right, Button::Middle, Button::Other}) {
         EXPECT_FALSE(bar.press(button, thumbX(), rowOf(90), 0));

@@ -8,6 +8,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -97,6 +98,9 @@ TrackBarModel::Button buttonOf(int domButton) {
 // One wheel notch in WheelEvent's delta modes: pixels, lines, pages.
 constexpr double kNotchPerDeltaMode[] = {100, 3, 1};
 
+// Far beyond any screen, and small enough that the thumb's reach stays well inside an int.
+constexpr int kMostThumbTarget = 1 << 16;
+
 TrackBarModel& model(int id) {
     return sliderAt(id).model;
 }
@@ -169,9 +173,12 @@ EMSCRIPTEN_KEEPALIVE int aeris_slider_key_up(int id) {
     return key && model(id).keyRelease(*key, false) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int aeris_slider_press(int id, int button, int x, int y, double now,
-                                            int thumbTolerance) {
-    return model(id).press(buttonOf(button), x, y, millis(now), thumbTolerance) ? 1 : 0;
+// thumbTarget: the least side, in the slider's pixels, of the square around the thumb that takes
+// a press (0: the drawn thumb only, the mouse's rule).
+EMSCRIPTEN_KEEPALIVE int aeris_slider_press(int id, int button, int x, int y, double now, int thumbTarget) {
+    TrackBarModel& slider = model(id);
+    const int tolerance = slider.thumbToleranceFor(std::clamp(thumbTarget, 0, kMostThumbTarget));
+    return slider.press(buttonOf(button), x, y, millis(now), tolerance) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int aeris_slider_move(int id, int y) {
     return model(id).move(y) ? 1 : 0;

@@ -59,8 +59,11 @@ export class LedIndicator implements Paintable {
       if (e.button === 0) this.element.setPointerCapture(e.pointerId);
       if (!this.mouseInput && known(e)) core._aeris_led_press_at(id, e.button, Math.round(e.clientX), Math.round(e.clientY), e.timeStamp);
     });
+    // A finger's or pen's release counts as over the LED wherever a press would reach it: the
+    // style sheet may give a coarse pointer more than the drawing, and a tap there is a click.
+    const reaches = (e: PointerEvent): boolean => this.element.contains(document.elementFromPoint(e.clientX, e.clientY));
     this.element.addEventListener("pointerup", (e) => {
-      if (!this.mouseInput && known(e)) core._aeris_led_release(id, e.button, over(e));
+      if (!this.mouseInput && known(e)) core._aeris_led_release(id, e.button, reaches(e));
     });
     // A finger whose touch the browser takes away is a release away from the LED.
     this.element.addEventListener("pointercancel", () => core._aeris_led_cancel(id));

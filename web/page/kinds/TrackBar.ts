@@ -16,7 +16,7 @@ export interface TrackBarCore {
   _aeris_slider_key_name(): number;
   _aeris_slider_key_down(id: number, shift: boolean, ctrl: boolean, alt: boolean, meta: boolean): number;
   _aeris_slider_key_up(id: number): number;
-  _aeris_slider_press(id: number, button: number, x: number, y: number, now: number, thumbTolerance: number): number;
+  _aeris_slider_press(id: number, button: number, x: number, y: number, now: number, thumbTarget: number): number;
   _aeris_slider_move(id: number, y: number): number;
   _aeris_slider_release(id: number, button: number): number;
   _aeris_slider_cancel(id: number): void;
@@ -32,6 +32,9 @@ export interface TrackBarCore {
 }
 
 const kSvg = "http://www.w3.org/2000/svg";
+// A finger or a pen takes the thumb anywhere in a square of this many CSS pixels around it, at
+// any scale of the area; the style sheet gives each control the same reach (page.css).
+const kCoarseTarget = 44;
 const utf8 = new TextEncoder();
 
 // The page's slider. Its rules run in the core: the DOM's pointer, key, wheel and focus events
@@ -205,6 +208,15 @@ export class TrackBar implements Paintable {
     return Math.floor(((event.clientX - r.left) * this.element.offsetWidth) / (r.width || 1));
   }
 
+  // The square around the thumb, in layout pixels, that takes this press: the mouse takes only
+  // the drawn thumb, as on the desktop; a finger or pen gets kCoarseTarget CSS pixels, which are
+  // more layout pixels the smaller the area is drawn.
+  private thumbTarget(event: PointerEvent): number {
+    if (event.pointerType !== "touch" && event.pointerType !== "pen") return 0;
+    const scale = this.element.getBoundingClientRect().height / this.element.offsetHeight;
+    return scale > 0 && Number.isFinite(scale) ? Math.ceil(kCoarseTarget / scale) : 0;
+  }
+
   private pointerDown(event: PointerEvent): void {
     const taken = this.core._aeris_slider_press(
       this.id,
@@ -212,7 +224,7 @@ export class TrackBar implements Paintable {
       this.localX(event),
       this.localY(event),
       performance.now(),
-      0, // pixels around the thumb that still take it: none for now, whatever the pointer
+      this.thumbTarget(event),
     );
     this.take(event, taken);
     if (taken === 0) return;
