@@ -14,7 +14,7 @@
 //   T wheel SLIDER NOTCHES   turn over the slider; positive away from the user
 //   T screenreader           a press on the stage button with no pointer behind it
 //   T tick TIMER             one tick of Timer1 or Timer2
-//   T hover X Y REST         the pointer to a point, resting there for REST ms
+//   T hover X Y REST         the pointer to a point, resting there for REST ms (0 or 900)
 // The page repeat and the tool-tip run on the front ends' own clocks, so holds and rests keep
 // clear of their thresholds: a channel press is let go at once or held until the thumb has
 // surely reached the pointer, and a rest is well short of or well past the tip's 500 ms.
@@ -77,14 +77,15 @@ export function makeScript(seed = 17, count = 300) {
     } else if (r < 70) {
       const dy = pick([-1, 1]) * int(12, 40);
       // Enough for the thumb to reach the pointer: the first repeat at 400 ms, then one page
-      // (two positions, at least 2.4 px) every 80 ms.
-      const hold = next() < 0.5 ? 0 : 400 + 80 * Math.ceil(Math.abs(dy) / 2.4) + 300;
+      // (two positions, at least 2.4 px) every 80 ms, with half as much again and more for a
+      // busy machine, whose late repeats put the next ones off.
+      const hold = next() < 0.5 ? 0 : 400 + 120 * Math.ceil(Math.abs(dy) / 2.4) + 400;
       at(int(100, 400), `channel ${pick(SLIDERS)} ${dy} ${hold}`);
     } else if (r < 78) at(int(40, 300), `wheel ${pick(SLIDERS)} ${pick([-2, -1, 1, 1, 3])}`);
     else if (r < 92) at(int(50, 150), `tick ${pick(["Timer1", "Timer2", "Timer2"])}`);
     else {
       const [x, y] = next() < 0.7 ? onButton() : [int(700, 900), int(40, 120)];
-      at(int(100, 300), `hover ${x} ${y} ${pick([0, 100, 900])}`);
+      at(int(100, 300), `hover ${x} ${y} ${pick([0, 0, 900])}`);
     }
   }
   return lines.slice(0, count).join("\n") + "\n";

@@ -10,6 +10,7 @@
 // the distance from it in between.
 //
 // The desktop test is found through AERIS_PARITY_DESKTOP, else in build/test or build/dev.
+// AERIS_PARITY_SEED=<n> [AERIS_PARITY_INPUTS=<n>] replays a script of another seed instead.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
@@ -23,6 +24,7 @@ import { thumbPoint } from "./support/aeris.mjs";
 import { makeScript } from "../parity/make-script.mjs";
 
 const REPO = resolve(import.meta.dirname, "../..");
+const SEED = process.env.AERIS_PARITY_SEED;
 const SCRIPT = join(REPO, "tests/parity/script.txt");
 const DESKTOP = process.env.AERIS_PARITY_DESKTOP ||
   ["build/test", "build/dev"].map((dir) => join(REPO, dir, "tests/window/window_parity")).find(existsSync);
@@ -146,13 +148,15 @@ test("desktop and page give the same handlers, state and focus after every input
   assert.ok(DESKTOP && existsSync(DESKTOP), "build the desktop's parity test first (window_parity)");
   const dir = mkdtempSync(join(tmpdir(), "aeris-parity-"));
   const desktopLog = join(dir, "desktop.log");
+  const script = SEED ? join(dir, "script.txt") : SCRIPT;
+  if (SEED) writeFileSync(script, makeScript(Number(SEED), Number(process.env.AERIS_PARITY_INPUTS ?? 300)));
   await promisify(execFile)(DESKTOP, [], {
-    env: { ...process.env, QT_QPA_PLATFORM: "offscreen", AERIS_PARITY_LOG: desktopLog },
+    env: { ...process.env, QT_QPA_PLATFORM: "offscreen", AERIS_PARITY_LOG: desktopLog, AERIS_PARITY_SCRIPT: script },
   });
   const [header, ...desktop] = readFileSync(desktopLog, "utf8").trimEnd().split("\n");
   const [, ms, px] = header.match(/^double-click (\d+) ms (\d+) px$/).map(Number);
 
-  const lines = readFileSync(SCRIPT, "utf8").trimEnd().split("\n");
+  const lines = readFileSync(script, "utf8").trimEnd().split("\n");
   const page = await PageUnderTest.open(shared.browser);
   const onPage = await replayOnPage(page, lines, { ms, px });
   assert.deepEqual(page.errors, []);

@@ -8,7 +8,8 @@
 // (tests/web/test-parity.mjs) runs this and compares its log with the page's, line by line.
 //
 // Both timers are stopped and tick only where the script says, so the fans' frame and the demand
-// level follow the script rather than the wall clock. AERIS_PARITY_LOG names the log file.
+// level follow the script rather than the wall clock. AERIS_PARITY_LOG names the log file,
+// AERIS_PARITY_SCRIPT another script.
 #include "window/Form1.h"
 #include "window/kinds/IntervalTimer.h"
 #include "window/kinds/LedIndicator.h"
@@ -247,8 +248,10 @@ private:
 };
 
 TEST(Parity, ReplaysTheScriptAndLogsEveryInput) {
-    std::ifstream script(kScript);
-    ASSERT_TRUE(script) << "cannot read " << kScript;
+    const char* scriptName = std::getenv("AERIS_PARITY_SCRIPT");
+    const std::string path = scriptName && *scriptName ? scriptName : kScript;
+    std::ifstream script(path);
+    ASSERT_TRUE(script) << "cannot read " << path;
     const char* logName = std::getenv("AERIS_PARITY_LOG");
     std::ofstream log(logName && *logName ? logName : AERIS_PARITY_LOG);
     ASSERT_TRUE(log) << "cannot write the log";
