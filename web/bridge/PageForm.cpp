@@ -27,6 +27,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace aeris {
 
@@ -39,6 +40,7 @@ EM_JS(void, pageBuilt, (), { Module.page.built(); });
 EM_JS(void, pageShow, (), { Module.page.show(); });
 EM_JS(void, pageShowHandlerError, (const char* text), { Module.page.showHandlerError(UTF8ToString(text)); });
 EM_JS(void, pageDescribe, (const char* descriptions), { Module.page.describe(UTF8ToString(descriptions)); });
+EM_JS(void, pageDelivered, (const char* event), { Module.page.delivered(UTF8ToString(event)); });
 // clang-format on
 
 PageWidgets g_widgets;
@@ -98,9 +100,38 @@ std::string accessibilityJson() {
     return "[" + described + "]";
 }
 
+// Which component's event a handler answers, as "AbLED5.OnClick": the name under which the
+// parity test compares the page's handler calls with the desktop's.
+std::string eventName(Handler handler) {
+    std::string found = "?";
+    for (const ComponentRow& row : layoutTable()) {
+        const auto named = [&](Handler h, const char* event) {
+            if (h == handler && found == "?")
+                found = std::string(nameOf(row.name())) + "." + event;
+        };
+        row.visit([&](const auto& r) {
+            using Row = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<Row, LedRow>) {
+                named(r.onMouseDown, "OnMouseDown");
+                named(r.onClick, "OnClick");
+                named(r.onMouseUp, "OnMouseUp");
+            } else if constexpr (std::is_same_v<Row, SliderRow>) {
+                named(r.onChange, "OnChange");
+            } else if constexpr (std::is_same_v<Row, TimerRow>) {
+                named(r.onTimer, "OnTimer");
+            }
+        });
+    }
+    return found;
+}
+
+bool g_traceDeliveries = false;
+
 } // namespace
 
 void deliver(Handler handler) {
+    if (g_traceDeliveries)
+        pageDelivered(eventName(handler).c_str());
     try {
         (g_simulation.*handler)();
     } catch (const std::exception& error) {
@@ -152,6 +183,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int aeris_slider_value(int component, int positi
 // Hands the page what screen readers are to hear of it (Form1.describe).
 extern "C" EMSCRIPTEN_KEEPALIVE void aeris_describe() {
     pageDescribe(accessibilityJson().c_str());
+}
+
+// From now on the page hears the name of every handler that runs (Form1.delivered), for tests.
+extern "C" EMSCRIPTEN_KEEPALIVE void aeris_trace_deliveries() {
+    g_traceDeliveries = true;
 }
 
 // The simulation's eight integers, in their declared order, for tests that check invariants.

@@ -93,6 +93,7 @@ export interface PageSide {
   sliderReported(id: number): void;
   showHandlerError(text: string): void;
   describe(descriptions: string): void;
+  delivered(event: string): void;
 }
 
 // The program file's name, which titles the error boxes, as the desktop's task bar names it.
@@ -280,6 +281,12 @@ export class Form1 implements PageSide {
   // The core gives the whole text, its full stop included.
   showHandlerError(text: string): void {
     this.errorBox.show(text);
+  }
+
+  // Once the core traces its handler calls (tests only), their names as "AbLED5.OnClick".
+  readonly deliveries: string[] = [];
+  delivered(event: string): void {
+    this.deliveries.push(event);
   }
 
   describe(descriptions: string): void {

@@ -38,6 +38,7 @@ interface Core extends TrackBarCore, WidgetExports {
   _aeris_slider_value(component: number, position: number): number;
   _aeris_describe(): void;
   _aeris_state(out: number): void;
+  _aeris_trace_deliveries(): void;
   _malloc(bytes: number): number;
   _free(pointer: number): void;
   HEAP32: Int32Array;
@@ -62,6 +63,8 @@ export interface TestHooks {
   form: Form1;
   component: Form1["component"];
   state(): SimulationState;
+  // From now on form.deliveries names each handler that runs, in order.
+  traceDeliveries(): void;
   nextPaint(): Promise<void>;
   fitter: AreaFitter;
   kiosk: KioskIdle | null;
@@ -165,7 +168,15 @@ async function start(): Promise<TestHooks> {
     },
     value: (name) => state()[name as keyof SimulationState],
   });
-  const hooks: TestHooks = { form, component: (name) => form.component(name), state, nextPaint, fitter, kiosk: null };
+  const hooks: TestHooks = {
+    form,
+    component: (name) => form.component(name),
+    state,
+    traceDeliveries: () => loaded._aeris_trace_deliveries(),
+    nextPaint,
+    fitter,
+    kiosk: null,
+  };
   window.aeris = hooks;
   markup.replaceWith(client);
   paintNow();

@@ -94,9 +94,7 @@ void IntervalTimer::timerEvent(QTimerEvent* event) {
         QObject::timerEvent(event);
         return;
     }
-    // The handler may replace itself (or the owner may), so call a copy that outlives it.
-    const std::function<void()> handler = m_onTimer;
-    if (!handler)
+    if (!m_onTimer)
         return;
     if (m_model.tick(nowMs())) {
         if (const int id = arm()) {
@@ -104,6 +102,14 @@ void IntervalTimer::timerEvent(QTimerEvent* event) {
             m_timerId = id;
         }
     }
+    deliverTick();
+}
+
+void IntervalTimer::deliverTick() {
+    // The handler may replace itself (or the owner may), so call a copy that outlives it.
+    const std::function<void()> handler = m_onTimer;
+    if (!handler)
+        return;
     try {
         handler();
     } catch (const std::exception& error) {

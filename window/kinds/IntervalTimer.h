@@ -33,6 +33,10 @@ public:
     // escapes is logged and dropped here, because it must not unwind through the event loop.
     void setOnTimer(std::function<void()> handler);
 
+    // Seam for tests that step time themselves: delivers one tick to the handler now, as the
+    // clock would, whether or not the timer runs.
+    void tickNow() { deliverTick(); }
+
     // Seam for tests: asked before every start; returning false refuses it, as a system
     // without free timers would.
     using StartGate = std::function<bool()>;
@@ -45,6 +49,7 @@ private:
     void stop();
     void restart(); // may throw TimerUnavailable
     int arm();      // starts Qt's countdown of the interval; 0 when refused
+    void deliverTick();
 
     IntervalTimerModel m_model;
     int m_timerId{0};
