@@ -6,7 +6,7 @@ import { LedIndicator, LedMode } from "./kinds/LedIndicator";
 import { PictureBox, type Picture } from "./kinds/PictureBox";
 import { resolveColour, useCoreColours, type TColor } from "./kinds/SystemColours";
 import { TextLabel } from "./kinds/TextLabel";
-import { TrackBar, type TrackBarCore } from "./kinds/TrackBar";
+import { TrackBar } from "./kinds/TrackBar";
 import { afterNextWrites } from "./Repaint";
 import { describeForScreenReaders } from "./Accessibility";
 import {
@@ -32,7 +32,6 @@ export interface CoreCalls {
   rgb(colour: TColor): number; // 0xRRGGBB
   nextFocus(component: number, backwards: boolean): number; // from -1: none has the focus
   sliderValue(component: number, position: number): number;
-  sliders(): TrackBarCore; // the sliders' rules, in the core
 }
 
 // One setter per setting of a kind: a setting that the rows gain fails the page's build until
@@ -248,7 +247,7 @@ export class Form1 implements PageSide {
   }
 
   private createSlider(id: number, row: SliderRow): TrackBar {
-    const slider = new TrackBar(document.createElement("div"), id, this.core.sliders());
+    const slider = new TrackBar(document.createElement("div"), id);
     this.place(slider.element, row);
     slider.setSize(row.width, row.height);
     applySettings(slider, row, kSliderSetters);

@@ -34,6 +34,32 @@ export interface WidgetExports {
   _aeris_timer_gate(id: number, gated: boolean): void;
   _aeris_timer_tick(id: number): number;
   _aeris_timer_deliver(id: number): void;
+
+  _aeris_slider_set_size(id: number, width: number, height: number): void;
+  _aeris_slider_set_min(id: number, min: number): void;
+  _aeris_slider_set_max(id: number, max: number): void;
+  _aeris_slider_set_position(id: number, position: number): void;
+  _aeris_slider_step(id: number, target: number): void;
+  _aeris_slider_min(id: number): number;
+  _aeris_slider_max(id: number): number;
+  _aeris_slider_position(id: number): number;
+  _aeris_slider_key_name(): number;
+  _aeris_slider_key_down(id: number, shift: boolean, ctrl: boolean, alt: boolean, meta: boolean): number;
+  _aeris_slider_key_up(id: number): number;
+  _aeris_slider_press(id: number, button: number, x: number, y: number, now: number, thumbTarget: number): number;
+  _aeris_slider_move(id: number, y: number): number;
+  _aeris_slider_release(id: number, button: number): number;
+  _aeris_slider_cancel(id: number): void;
+  _aeris_slider_set_focused(id: number, focused: boolean): void;
+  _aeris_slider_wheel(id: number, deltaY: number, deltaMode: number): number;
+  _aeris_slider_repeat_due(id: number): number;
+  _aeris_slider_repeat(id: number, now: number): void;
+  _aeris_slider_fills(id: number, focusFrame: boolean): number;
+  _aeris_slider_fill_data(id: number): number;
+  _aeris_slider_observe(id: number): void;
+
+  HEAPU8: Uint8Array;
+  HEAP32: Int32Array;
 }
 
 const views = new Map<number, object>();

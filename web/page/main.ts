@@ -17,7 +17,7 @@ import { Form1 } from "./Form1";
 import { outlineFaintLabels } from "./HighContrast";
 import { LedIndicator } from "./kinds/LedIndicator";
 import type { Picture } from "./kinds/PictureBox";
-import { TrackBar, type TrackBarCore } from "./kinds/TrackBar";
+import { TrackBar } from "./kinds/TrackBar";
 import { nextPaint, paintNow } from "./Repaint";
 import { AreaFitter, KioskIdle, connectScaleButton } from "./Shell";
 import { applyStartInput, readStartParameters } from "./StartParameters";
@@ -31,7 +31,7 @@ interface Assets {
   pictures: StoredPicture[];
 }
 
-interface Core extends TrackBarCore, WidgetExports {
+interface Core extends WidgetExports {
   _aeris_build(): void;
   _aeris_rgb(colour: number): number;
   _aeris_next_focus(component: number, backwards: number): number;
@@ -136,7 +136,6 @@ async function start(): Promise<TestHooks> {
     rgb: (colour) => core!._aeris_rgb(colour),
     nextFocus: (id, backwards) => core!._aeris_next_focus(id, backwards ? 1 : 0),
     sliderValue: (id, position) => core!._aeris_slider_value(id, position),
-    sliders: () => core!,
   });
   const started = startCore(assets.wasm, form);
   const loaded = started instanceof Promise ? await started : started;
