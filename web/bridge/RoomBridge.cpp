@@ -240,13 +240,16 @@ EMSCRIPTEN_KEEPALIVE double aeris_room_tick() {
     r.day.advance(room::tick_ms(r.timeLapse));
     const std::size_t after = r.day.rows().size();
     if (after > before) {
+        // The new samples' strips, and apart from them the figures where a full hour changed them.
         room::TrendRect dirty = r.trend.strip(before);
+        bool figures = false;
         for (std::size_t i = before; i < after; ++i) {
             dirty = unite(dirty, r.trend.strip(i));
-            if (room::Trend::figuresChangeAt(i + 1))
-                dirty = unite(dirty, r.trend.figuresRect());
+            figures = figures || room::Trend::figuresChangeAt(i + 1);
         }
         pageRoomRepaint(repaintJson(dirty).c_str());
+        if (figures)
+            pageRoomRepaint(repaintJson(r.trend.figuresRect()).c_str());
     }
     return wait;
 }
