@@ -196,7 +196,8 @@ describe("the room on the page", () => {
 });
 
 // Random input while the room drives the same widgets through a whole day at x1440 (about a
-// minute), at 1:1 so that the area lies where the pointer aims; no Tab, which would reach the
+// minute), at 1:1 so that the area lies where the pointer aims, in a viewport tall enough for
+// the trend below it so that a wheel turn never scrolls the page; no Tab, which would reach the
 // room's own controls and could slow the day down. Between checks the stage is the one that the clicks so far select, except across the
 // host's own clicks at 19:00 and 23:00, where the shown stage is taken as the new count.
 const SEED = Number(process.env.AERIS_WEB_SEED ?? 18);
@@ -212,7 +213,7 @@ function mulberry32(seed) {
 }
 
 test(`random input through a whole day with the room on keeps the page consistent (seed ${SEED})`, { timeout: 240_000 }, async () => {
-  const page = await PageUnderTest.open(shared.browser, { query: "?room=1440&scale=1", touch: true });
+  const page = await PageUnderTest.open(shared.browser, { query: "?room=1440&scale=1", touch: true, height: 1400 });
   const random = mulberry32(SEED);
   const pick = (list) => list[Math.floor(random() * list.length)];
   const between = (low, high) => low + Math.floor(random() * (high - low + 1));
@@ -248,6 +249,7 @@ test(`random input through a whole day with the room on keeps the page consisten
     return actions.at(-1);
   };
 
+  assert.equal(await page.eval(() => document.scrollingElement.scrollHeight <= innerHeight), true, "no scrolling");
   let minuteBefore = 0;
   let i = 0;
   const recent = [];
