@@ -82,48 +82,55 @@ struct PageRoom {
 
 std::unique_ptr<PageRoom> g_room;
 
-std::string colourText(TColor colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<unsigned>(redOf(colour)),
-                  static_cast<unsigned>(greenOf(colour)), static_cast<unsigned>(blueOf(colour)));
-    return text;
+// Appends to one text with no temporaries: the page's JSON is written often and the core stays small.
+void putNumber(std::string& out, double value) {
+    char text[24];
+    out.append(text, static_cast<std::size_t>(std::snprintf(text, sizeof text, "%.2f,", value)));
 }
 
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+void putColour(std::string& out, TColor colour) {
+    char text[12];
+    out.append(text, static_cast<std::size_t>(
+                         std::snprintf(text, sizeof text, "\"#%02x%02x%02x\"", unsigned{redOf(colour)},
+                                       unsigned{greenOf(colour)}, unsigned{blueOf(colour)})));
 }
 
-// Shapes as the page draws them: boxes [x, y, w, h, colour], lines [x1, y1, x2, y2, colour,
-// width], texts [x, y, text, colour, pixel size, bold, align (-1 left, 0 centre, 1 right)].
+void openItem(std::string& list) {
+    list += list.empty() ? "[" : ",[";
+}
+
+// Shapes as the page draws them: boxes [x, y, w, h, colour], lines [x1, y1, x2, y2, width, colour],
+// texts [x, y, pixel size, text, colour, bold, align (-1 left, 0 centre, 1 right)].
 void appendShapes(std::string& boxes, std::string& lines, std::string& texts,
                   const room::TrendShapes& shapes) {
-    auto comma = [](std::string& list) {
-        if (!list.empty())
-            list += ',';
-    };
     for (const room::TrendBox& b : shapes.boxes) {
-        comma(boxes);
-        boxes += '[' + number(b.x) + ',' + number(b.y) + ',' + number(b.w) + ',' + number(b.h) + ",\"" +
-                 colourText(b.fill) + "\"]";
+        openItem(boxes);
+        for (double v : {b.x, b.y, b.w, b.h})
+            putNumber(boxes, v);
+        putColour(boxes, b.fill);
+        boxes += ']';
     }
     for (const room::TrendLine& l : shapes.lines) {
-        comma(lines);
-        lines += '[' + number(l.x1) + ',' + number(l.y1) + ',' + number(l.x2) + ',' + number(l.y2) + ",\"" +
-                 colourText(l.colour) + "\"," + number(l.width) + ']';
+        openItem(lines);
+        for (double v : {l.x1, l.y1, l.x2, l.y2, l.width})
+            putNumber(lines, v);
+        putColour(lines, l.colour);
+        lines += ']';
     }
     for (const room::TrendText& t : shapes.texts) {
-        comma(texts);
+        openItem(texts);
+        for (double v : {t.x, t.y, static_cast<double>(t.pixelSize)})
+            putNumber(texts, v);
         JsonObject quoted; // for the text's escaping
         quoted.add("t", t.text);
         const std::string object = quoted.text();
-        const int align = t.align == room::TrendAlign::Left     ? -1
-                          : t.align == room::TrendAlign::Centre ? 0
-                                                                : 1;
-        texts += '[' + number(t.x) + ',' + number(t.y) + ',' + object.substr(5, object.size() - 6) + ",\"" +
-                 colourText(t.colour) + "\"," + std::to_string(t.pixelSize) + ',' +
-                 (t.bold ? "true" : "false") + ',' + std::to_string(align) + ']';
+        texts.append(object, 5, object.size() - 6);
+        texts += ',';
+        putColour(texts, t.colour);
+        texts += t.bold ? ",true," : ",false,";
+        texts += t.align == room::TrendAlign::Left     ? "-1]"
+                 : t.align == room::TrendAlign::Centre ? "0]"
+                                                       : "1]";
     }
 }
 
@@ -135,7 +142,11 @@ std::string shapesJson(const std::vector<room::TrendShapes>& parts) {
 }
 
 std::string rectJson(const room::TrendRect& r) {
-    return '[' + number(r.x) + ',' + number(r.y) + ',' + number(r.w) + ',' + number(r.h) + ']';
+    std::string out = "[";
+    for (double v : {r.x, r.y, r.w, r.h})
+        putNumber(out, v);
+    out.back() = ']';
+    return out;
 }
 
 // What to draw over a cleared rectangle of the trend: the samples that reach into it, the cursor

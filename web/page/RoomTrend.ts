@@ -16,8 +16,8 @@ export interface RoomCore {
 }
 
 type Box = [x: number, y: number, w: number, h: number, fill: string];
-type Line = [x1: number, y1: number, x2: number, y2: number, colour: string, width: number];
-type Text = [x: number, y: number, text: string, colour: string, pixelSize: number, bold: boolean, align: -1 | 0 | 1];
+type Line = [x1: number, y1: number, x2: number, y2: number, width: number, colour: string];
+type Text = [x: number, y: number, pixelSize: number, text: string, colour: string, bold: boolean, align: -1 | 0 | 1];
 interface Shapes {
   boxes: Box[];
   lines: Line[];
@@ -56,7 +56,7 @@ function draw(context: CanvasRenderingContext2D, shapes: Shapes): void {
     context.fillRect(x, y, w, h);
   }
   context.lineCap = "round";
-  for (const [x1, y1, x2, y2, colour, width] of shapes.lines) {
+  for (const [x1, y1, x2, y2, width, colour] of shapes.lines) {
     context.strokeStyle = colour;
     context.lineWidth = width;
     context.beginPath();
@@ -65,7 +65,7 @@ function draw(context: CanvasRenderingContext2D, shapes: Shapes): void {
     context.stroke();
   }
   context.textBaseline = "alphabetic";
-  for (const [x, y, text, colour, pixelSize, bold, align] of shapes.texts) {
+  for (const [x, y, pixelSize, text, colour, bold, align] of shapes.texts) {
     context.font = `${bold ? "bold " : ""}${pixelSize}px "Aeris Sans", "Liberation Sans", sans-serif`;
     context.fillStyle = colour;
     context.textAlign = kAlign[align];

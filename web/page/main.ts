@@ -191,7 +191,7 @@ async function start(): Promise<TestHooks> {
   connectScaleButton(document.getElementById("aeris-scale") as HTMLButtonElement, fitter);
   if (request.kiosk) hooks.kiosk = new KioskIdle();
   const roomButton = document.getElementById("aeris-room-toggle") as HTMLButtonElement;
-  roomButton.hidden = false;
+  roomButton.style.visibility = "";
   const showRoom = (): void => {
     hooks.room = startRoom(loaded, fitter, request.roomTimeLapse ?? 0);
     roomButton.setAttribute("aria-pressed", "true");
