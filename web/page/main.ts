@@ -197,7 +197,7 @@ async function start(): Promise<TestHooks> {
     roomButton.setAttribute("aria-pressed", "true");
   };
   if (request.room) showRoom();
-  // On: the day starts where the demo stands and the address keeps it. Off: the page starts anew
+  // On: the day starts at midnight on the page as it is, and the address keeps it. Off: the page starts anew
   // without the room, as it was before.
   roomButton.addEventListener("click", () => {
     const url = new URL(location.href);
