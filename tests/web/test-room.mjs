@@ -92,6 +92,19 @@ describe("the room on the page", () => {
     await closeCleanly(page);
   });
 
+  test("a person's slider move sets the room's air: the day goes on from what the slider shows", async () => {
+    const page = await PageUnderTest.open(shared.browser, { query: "?room=60" });
+    await until(() => roomOf(page).then((r) => r.samples >= 1), { timeout: 5000 });
+    const byRoom = await page.eval(() => window.aeris.component("TrackBar1").position());
+    assert.ok(byRoom < 90, `the night's CO2 on the slider: position ${byRoom}`);
+    await page.key("End"); // the CO2 slider has the focus from the start: 500 ppm, a window opened
+    await sleep(1500); // some 15 ticks of the room, a minute and a half of the night at x60
+    const w = await readWindow(page);
+    assert.ok(w.positions.TrackBar1 >= 98, `the room took 500 ppm and goes on from it: position ${w.positions.TrackBar1}`);
+    assert.deepEqual(faults(w), []);
+    await closeCleanly(page);
+  });
+
   test("each new sample repaints only its strip, and every changed pixel lies in it", async () => {
     const page = await PageUnderTest.open(shared.browser, { query: "?room=1440", dpr: 2 });
     // Watch the next repaints in the page: the pixels before and after each, against its rectangle.
