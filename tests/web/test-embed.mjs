@@ -35,12 +35,12 @@ test("in a frame the page fits, and Tab goes through both sliders and the page's
     return outside === "demo" ? frame.evaluate(() => document.activeElement.id) : outside;
   };
   await page.eval(() => document.getElementById("before").focus());
-  const forwards = ["TrackBar1", "TrackBar2", "aeris-scale", "after"];
+  const forwards = ["TrackBar1", "TrackBar2", "aeris-room-toggle", "aeris-scale", "after"];
   for (const wanted of forwards) {
     await page.key("Tab");
     assert.equal(await focus(), wanted, "Tab");
   }
-  for (const wanted of ["aeris-scale", "TrackBar2", "TrackBar1", "before"]) {
+  for (const wanted of ["aeris-scale", "aeris-room-toggle", "TrackBar2", "TrackBar1", "before"]) {
     await page.keyDown("Shift");
     await page.key("Tab");
     await page.keyUp("Shift");

@@ -117,20 +117,22 @@ test("the accessibility tree has the desktop's German names, values and descript
     { role: "status", name: "Lüfterdrehzahl" },
     { role: "slider", name: "CO2-Konzentration", value: 860, valuemin: 500, valuemax: 2000 },
     { role: "slider", name: "Relative Luftfeuchte", value: 50, valuemin: 50, valuemax: 80 },
-    { role: "button", name: "Originalgröße 1:1" }, // the page's own control, outside the window's area
+    // the page's own controls, outside the window's area
+    { role: "button", name: "Einen Tag simulieren" },
+    { role: "button", name: "Originalgröße 1:1" },
   ]);
   const description = (role) => nodes.find((node) => node.role === role).description;
   assert.equal(description("slider"),
     "Stellt die simulierte CO2-Konzentration in ppm ein, von 500 unten bis 2000 oben, in Schritten von 15.");
   assert.equal(description("button"), // the tool-tip's text is not part of it, as on the desktop
     "Taster des Wandschalters: jeder Druck schaltet zur nächsten von drei Lüftungsstufen.");
-  for (const node of nodes.filter((n) => n.name !== "Originalgröße 1:1"))
+  for (const node of nodes.filter((n) => !["Originalgröße 1:1", "Einen Tag simulieren"].includes(n.name)))
     assert.ok(node.description, `${node.name} has no description`);
 });
 
 test("Tab and Shift+Tab move the focus from slider to slider and on to the page's own control, never to the button", async () => {
   const focus = () => page.eval(() => document.activeElement.id);
-  const steps = [["Tab", "TrackBar2"], ["Tab", "aeris-scale"], ["Shift+Tab", "TrackBar2"], ["Shift+Tab", "TrackBar1"]];
+  const steps = [["Tab", "TrackBar2"], ["Tab", "aeris-room-toggle"], ["Shift+Tab", "TrackBar2"], ["Shift+Tab", "TrackBar1"]];
   for (const [key, wanted] of steps) {
     if (key === "Shift+Tab") {
       await page.keyDown("Shift");

@@ -91,6 +91,10 @@ void setLedChecked(WidgetId id, bool checked) {
     led(id).model.setChecked(checked);
 }
 
+void clickLed(WidgetId id) {
+    led(id).model.pressWithoutPointer();
+}
+
 } // namespace aeris
 
 using namespace aeris;

@@ -13,5 +13,7 @@ void connectLed(WidgetId led, Handler onClick, Handler onMouseDown, Handler onMo
 void setLedColorOn(WidgetId led, TColor colour);
 void setLedColorOff(WidgetId led, TColor colour);
 void setLedChecked(WidgetId led, bool checked);
+// A click with no pointer behind it, as the keyboard or a screen reader makes.
+void clickLed(WidgetId led);
 
 } // namespace aeris

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "layout/LayoutRows.h"
+#include "simulation/Simulation.h"
 
 #include <cstddef>
 
@@ -18,6 +19,9 @@ inline std::size_t componentIndex(int id) {
         __builtin_trap();
     return static_cast<std::size_t>(id);
 }
+
+// The handlers' state: the levels, the stage and what the controller decided last.
+const SimulationState& pageSimulationState();
 
 // Milliseconds on the page's steady clock, the one that its events' time stamps use.
 double pageNow();

@@ -139,6 +139,10 @@ void deliver(Handler handler) {
     }
 }
 
+const SimulationState& pageSimulationState() {
+    return g_simulation.state();
+}
+
 double pageNow() {
     return emscripten_get_now();
 }

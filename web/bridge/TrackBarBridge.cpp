@@ -39,6 +39,7 @@ static_assert(sizeof(TrackBarModel::Fill) == 5 * sizeof(std::int32_t));
 static_assert(offsetof(TrackBarModel::Fill, colour) == 4 * sizeof(std::int32_t));
 
 std::array<std::unique_ptr<Slider>, kWidgetCount> g_sliders;
+void (*g_watch)(WidgetId) = nullptr;
 
 Slider g_nowhere; // takes the calls for an id that is no component, and tells nobody
 
@@ -51,6 +52,8 @@ Slider& sliderAt(int id) {
         slot->model.onReport = [id, s = slot.get()] {
             if (s->deliver != nullptr)
                 s->deliver(s->handler);
+            if (g_watch != nullptr)
+                g_watch(static_cast<WidgetId>(id));
             if (sliderAt(id).observed)
                 pageSliderReported(id);
         };
@@ -119,6 +122,10 @@ void connectPageTrackBar(WidgetId slider, void (*deliver)(Handler), Handler hand
     Slider& s = sliderAt(static_cast<int>(indexOf(slider)));
     s.deliver = deliver;
     s.handler = handler;
+}
+
+void watchPageTrackBars(void (*watch)(WidgetId slider)) {
+    g_watch = watch;
 }
 
 } // namespace aeris

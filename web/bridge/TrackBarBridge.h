@@ -13,5 +13,7 @@ namespace aeris {
 TrackBarModel& pageTrackBar(WidgetId slider);
 // Each report of the slider runs deliver(handler).
 void connectPageTrackBar(WidgetId slider, void (*deliver)(Handler), Handler handler);
+// After the simulation, every slider's report also reaches `watch` (the room hears a person's move).
+void watchPageTrackBars(void (*watch)(WidgetId slider));
 
 } // namespace aeris

@@ -46,6 +46,12 @@ export function placement(viewport: Size, extent: Size, mode: ScaleMode): Placem
   return best!;
 }
 
+// The room's trend takes this much of the viewport's height below the area (0 without it).
+let reservedBelow = 0;
+export function reserveBelow(pixels: number): void {
+  reservedBelow = Math.max(0, pixels);
+}
+
 // Listeners told when the area's scale changes (pictures pick their rendering by it).
 const scaleListeners: Array<(scale: number) => void> = [];
 let currentScale = 1;
@@ -61,7 +67,7 @@ export function onAreaScale(listener: (scale: number) => void): void {
 // root's classes and the properties that the style sheet places and scales the area by.
 export function layOutArea(extent: Size, mode: ScaleMode): Placement | null {
   if (!(extent.width > 0 && extent.height > 0)) return null;
-  const place = placement({ width: innerWidth, height: innerHeight }, extent, mode);
+  const place = placement({ width: innerWidth, height: innerHeight - reservedBelow }, extent, mode);
   const root = document.documentElement;
   root.classList.toggle("aeris-fitted", mode !== "actual");
   root.classList.toggle("aeris-kiosk", mode === "kiosk");

@@ -3,7 +3,8 @@
 //
 // The page's URL can start it in a state, e.g. ?co2=1500&humidity=70&stage=3, and choose how it
 // shows: ?scale=1 (1:1 with scroll bars) or ?kiosk (the whole screen, back to the start after two
-// minutes without input). A value that the page cannot take is ignored with one warning.
+// minutes without input); ?room adds a simulated day that drives the sliders, with its trend below
+// the window's area (?room=1440: at that time-lapse). A value that the page cannot take is ignored with one warning.
 import type { ScaleMode } from "./Shell";
 
 export interface StartRequest {
@@ -12,6 +13,8 @@ export interface StartRequest {
   stage?: number; // 1 to 3
   mode: ScaleMode;
   kiosk: boolean;
+  room: boolean;
+  roomTimeLapse?: number; // ?room=N: simulated seconds per second, 60 to 1440
 }
 
 // The inputs that a parameter sets, the range it takes and the simulation value that shows it.
@@ -24,7 +27,7 @@ export const kInputParameters = {
 type InputName = keyof typeof kInputParameters;
 
 export function readStartParameters(search: string, warn: (text: string) => void): StartRequest {
-  const request: StartRequest = { mode: "fit", kiosk: false };
+  const request: StartRequest = { mode: "fit", kiosk: false, room: false };
   let actualSize = false;
   for (const [name, value] of new URLSearchParams(search)) {
     const ignored = (why: string): void => warn(`aeris400: URL parameter "${name}=${value}" ignored: ${why}`);
@@ -39,6 +42,11 @@ export function readStartParameters(search: string, warn: (text: string) => void
     } else if (name === "kiosk") {
       if (value === "" || value === "1") request.kiosk = true;
       else ignored('"kiosk" takes no value');
+    } else if (name === "room") {
+      const lapse = /^\d{1,5}$/.test(value) ? Number(value) : NaN;
+      if (value === "") request.room = true;
+      else if (lapse >= 60 && lapse <= 1440) [request.room, request.roomTimeLapse] = [true, lapse];
+      else ignored('"room" takes no value or a time-lapse from 60 to 1440');
     } else {
       ignored("unknown parameter");
     }

@@ -12,14 +12,16 @@
 //   () => false) makes the animation timer refuse its next start;
 // - window.aeris.state() gives the simulation's eight integers; window.aeris.nextPaint() resolves
 //   once pending repaints have reached the elements;
-// - window.aeris.kiosk is the idle return of kiosk mode (null without ?kiosk).
+// - window.aeris.kiosk is the idle return of kiosk mode (null without ?kiosk);
+// - window.aeris.room is the room's trend (null until ?room or the "Tag" button starts it).
 import { Form1 } from "./Form1";
 import { outlineFaintLabels } from "./HighContrast";
 import { LedIndicator } from "./kinds/LedIndicator";
 import type { Picture } from "./kinds/PictureBox";
 import { TrackBar } from "./kinds/TrackBar";
 import { nextPaint, paintNow } from "./Repaint";
-import { AreaFitter, KioskIdle, connectScaleButton } from "./Shell";
+import { RoomTrend, type RoomCore } from "./RoomTrend";
+import { AreaFitter, KioskIdle, connectScaleButton, reserveBelow } from "./Shell";
 import { applyStartInput, readStartParameters } from "./StartParameters";
 import { bindCore, type WidgetExports } from "./WidgetCore";
 
@@ -31,7 +33,7 @@ interface Assets {
   pictures: StoredPicture[];
 }
 
-interface Core extends WidgetExports {
+interface Core extends WidgetExports, RoomCore {
   _aeris_build(): void;
   _aeris_rgb(colour: number): number;
   _aeris_next_focus(component: number, backwards: number): number;
@@ -68,6 +70,7 @@ export interface TestHooks {
   nextPaint(): Promise<void>;
   fitter: AreaFitter;
   kiosk: KioskIdle | null;
+  room: RoomTrend | null;
 }
 
 declare global {
@@ -175,6 +178,7 @@ async function start(): Promise<TestHooks> {
     nextPaint,
     fitter,
     kiosk: null,
+    room: null,
   };
   window.aeris = hooks;
   markup.replaceWith(client);
@@ -189,12 +193,59 @@ async function start(): Promise<TestHooks> {
   document.getElementById("aeris-caption")!.textContent = document.title;
   connectScaleButton(document.getElementById("aeris-scale") as HTMLButtonElement, fitter);
   if (request.kiosk) hooks.kiosk = new KioskIdle();
+  const roomButton = document.getElementById("aeris-room-toggle") as HTMLButtonElement;
+  roomButton.style.visibility = "";
+  const showRoom = (): void => {
+    hooks.room = startRoom(loaded, fitter, request.roomTimeLapse ?? 0);
+    roomButton.setAttribute("aria-pressed", "true");
+  };
+  if (request.room) showRoom();
+  // On: the day starts at midnight on the page as it is, and the address keeps it. Off: the page starts anew
+  // without the room, as it was before.
+  roomButton.addEventListener("click", () => {
+    const url = new URL(location.href);
+    if (hooks.room === null) {
+      url.searchParams.set("room", "");
+      history.replaceState(history.state, "", url.href.replace(/room=(&|$)/, "room$1"));
+      showRoom();
+    } else {
+      url.searchParams.delete("room");
+      location.replace(url);
+    }
+  });
   void form.errorBox;
   await inputApplied;
   await decoding;
   // On a screen with more device pixels the sharper renderings are in place before tests look.
   await Promise.all(form.pictureBoxes().map((picture) => picture.renderingsReady()));
   return hooks;
+}
+
+// The trend below the window's area: fitted, it keeps a band at the bottom of the viewport that
+// the area is fitted above; at 1:1 it follows the area on the scrolling page.
+function startRoom(core: Core, fitter: AreaFitter, timeLapse: number): RoomTrend {
+  const trend = new RoomTrend(core);
+  (core as unknown as { room: RoomTrend }).room = trend;
+  document.getElementById("aeris-main")!.after(trend.element);
+  document.documentElement.classList.add("aeris-room");
+  trend.start(timeLapse); // 0: the core's default
+  const kChrome = 64; // the heading and the controls above the canvas
+  const layOut = (): void => {
+    const canvas = trend.element.querySelector("canvas")!;
+    const aspect = canvas.width / canvas.height;
+    const width = Math.min(canvas.width, innerWidth - 16, Math.max(160, innerHeight * 0.42 - kChrome) * aspect);
+    canvas.style.width = `${width}px`;
+    canvas.style.height = `${width / aspect}px`;
+    const fitted = fitter.mode() !== "actual";
+    const height = fitted ? Math.ceil(trend.element.getBoundingClientRect().height) : 0;
+    document.documentElement.style.setProperty("--aeris-room-height", `${height}px`);
+    reserveBelow(height);
+    fitter.fit();
+  };
+  window.addEventListener("resize", layOut);
+  document.getElementById("aeris-scale")!.addEventListener("click", layOut);
+  layOut();
+  return trend;
 }
 
 const started = start();

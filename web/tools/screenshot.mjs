@@ -4,7 +4,7 @@
 // Opens the page in Debian's headless Chromium, lets the fans turn for a moment and saves a
 // screenshot of the viewport. Errors in the page's console fail the run.
 //
-// node screenshot.mjs PAGE.html OUT.png [--scale 2] [--wait 1500] [--size 1100x800]
+// node screenshot.mjs PAGE.html OUT.png [--scale 2] [--wait 1500] [--size 1100x800] [--query room=1440]
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { launchChromium } from "./chromium.mjs";
@@ -22,7 +22,8 @@ try {
   tab.on("console", (m) => m.type() === "error" && errors.push(m.text()));
   tab.on("pageerror", (e) => errors.push(String(e)));
   await tab.setViewport({ width, height, deviceScaleFactor: Number(option("scale", "1")) });
-  await tab.goto(pathToFileURL(resolve(page)).href);
+  const query = option("query", "");
+  await tab.goto(pathToFileURL(resolve(page)).href + (query === "" ? "" : `?${query}`));
   await tab.evaluate(() => window.aerisReady);
   await new Promise((r) => setTimeout(r, Number(option("wait", "1500"))));
   await tab.screenshot({ path: out });

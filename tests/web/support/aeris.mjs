@@ -127,7 +127,7 @@ export function faults(w) {
   }
   if (!["low", "medium", "high"].includes(w.captions.Label12)) out.push(`Label12: ${w.captions.Label12}`);
   // Tab goes on from the sliders to the page's own control and out of the page (the body).
-  if (!["TrackBar1", "TrackBar2", "aeris-scale", ""].includes(w.focus)) out.push(`focus on "${w.focus}"`);
+  if (!["TrackBar1", "TrackBar2", "aeris-room-toggle", "aeris-scale", ""].includes(w.focus)) out.push(`focus on "${w.focus}"`);
   return out;
 }
 
