@@ -16,6 +16,7 @@ import assert from "node:assert/strict";
 import { PageUnderTest, sleep } from "./support/browser.mjs";
 import { browserPerFile } from "./support/fixture.mjs";
 import { BUTTON, SLIDERS, SPEEDS, faults, readWindow, thumbPoint } from "./support/aeris.mjs";
+import { mulberry32, weightedChooser } from "./support/random.mjs";
 import { soak } from "./support/soak.mjs";
 
 const SEED = Number(process.env.AERIS_WEB_SEED ?? 400);
@@ -23,15 +24,6 @@ const ACTIONS = Number(process.env.AERIS_WEB_ACTIONS ?? 10000);
 const CHECK_EVERY = Number(process.env.AERIS_WEB_CHECK_EVERY ?? 25);
 const KEYS = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End"];
 const SLIDER_NAMES = ["TrackBar1", "TrackBar2"];
-
-function mulberry32(seed) {
-  return () => {
-    seed = (seed + 0x6d2b79f5) | 0;
-    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 const shared = browserPerFile();
 
@@ -118,12 +110,7 @@ describe("long runs", { concurrency: 2 }, () => {
       [3, "move the pointer", () => page.move(between(0, 1064), between(0, 776))],
       [4, "wait", () => sleep(between(0, 30))],
     ];
-    const total = actions.reduce((sum, [weight]) => sum + weight, 0);
-    const choose = () => {
-      let r = random() * total;
-      for (const action of actions) if ((r -= action[0]) < 0) return action;
-      return actions.at(-1);
-    };
+    const choose = weightedChooser(actions, random);
 
     const recent = [];
     const fail = async (i, problems) => assert.fail(`seed ${SEED}, action ${i}: ${problems.join("; ")}\n` +

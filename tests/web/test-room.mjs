@@ -17,6 +17,7 @@ import { fileURLToPath } from "node:url";
 import { PageUnderTest, sleep, until } from "./support/browser.mjs";
 import { browserPerFile, closeCleanly } from "./support/fixture.mjs";
 import { BUTTON, SLIDERS, SPEEDS, faults, readWindow, thumbPoint } from "./support/aeris.mjs";
+import { mulberry32, weightedChooser } from "./support/random.mjs";
 
 const REPO = join(dirname(fileURLToPath(import.meta.url)), "../..");
 const DESKTOP =
@@ -216,15 +217,6 @@ describe("the room on the page", () => {
 const SEED = Number(process.env.AERIS_WEB_SEED ?? 18);
 const HOST_CLICKS = [19 * 60, 23 * 60];
 
-function mulberry32(seed) {
-  return () => {
-    seed = (seed + 0x6d2b79f5) | 0;
-    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
 test(`random input through a whole day with the room on keeps the page consistent (seed ${SEED})`, { timeout: 240_000 }, async () => {
   const page = await PageUnderTest.open(shared.browser, { query: "?room=1440&scale=1", touch: true, height: 1400 });
   const random = mulberry32(SEED);
@@ -255,12 +247,7 @@ test(`random input through a whole day with the room on keeps the page consisten
     [2, "turn the wheel", () => page.wheel(...sliderSpot(pick(["TrackBar1", "TrackBar2"])), pick([-100, 100, -300, 300]))],
     [8, "wait", () => sleep(between(0, 40))],
   ];
-  const total = actions.reduce((sum, [weight]) => sum + weight, 0);
-  const choose = () => {
-    let r = random() * total;
-    for (const action of actions) if ((r -= action[0]) < 0) return action;
-    return actions.at(-1);
-  };
+  const choose = weightedChooser(actions, random);
 
   assert.equal(await page.eval(() => document.scrollingElement.scrollHeight <= innerHeight), true, "no scrolling");
   let minuteBefore = 0;
