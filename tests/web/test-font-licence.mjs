@@ -21,8 +21,8 @@ function nameRecords(file) {
 
 test("each built-in font keeps its copyright and licence under a name of our own", () => {
   const page = readFileSync(PAGE_FILE, "utf8");
-  // The fonts are in the page's style sheet, as data in its @font-face rules.
-  const fonts = [...page.matchAll(/@font-face\{font-family:"([^"]+)";[^}]*src:url\(data:font\/woff2;base64,([^)]+)\)/g)]
+  // The fonts are in a script in the page's head, as the data of the FontFace objects it adds.
+  const fonts = [...page.matchAll(/new FontFace\("([^"]+)",\w+\("([A-Za-z0-9+/=]+)"\)/g)]
     .map(([, family, data]) => ({ family, data }));
   const work = mkdtempSync(join(tmpdir(), "aeris-fonts-"));
   try {

@@ -83,7 +83,8 @@ async function stillPixels(tab) {
 test("the markup shows the core's start state before any script, and nothing moves when the core takes over", async () => {
   const bare = await shared.browser.newPage();
   await bare.setViewport({ width: 1065, height: 825 });
-  await bare.setJavaScriptEnabled(false);
+  // The head's scripts run (the fonts, the area's place); the core and the page's script do not.
+  await bare.evaluateOnNewDocument(() => { window.eval = () => undefined; });
   await bare.goto(pathToFileURL(PAGE_FILE).href, { waitUntil: "load" });
   await bare.evaluate(() => Promise.all([document.fonts.ready, document.getElementById("aeris-photo").decode()]));
   const before = await startState(bare);

@@ -4,8 +4,8 @@
 // Runs in the page's head, before the body is parsed. It lays the window's area out for the
 // viewport, from the extent that the build wrote on the root element, so that the start state in
 // the markup is in place in whatever frame first shows it and the core, when it takes over,
-// moves nothing; and it starts the core and the page's script once the first frame is out, so
-// that frame waits for neither. Warnings about the address come later, from the page's script.
+// moves nothing; and it starts the core and the page's script once the first frame is on the
+// screen, so that frame waits for neither. Warnings about the address come later, from the page's script.
 import type { TestHooks } from "./main";
 import { layOutArea } from "./Shell";
 import { readStartParameters } from "./StartParameters";
@@ -30,7 +30,22 @@ function runScripts(): void {
   }
 }
 
-// The frame's callbacks come just before it is drawn; a task queued there runs after it. A page
-// that draws no frame (one opened behind others) starts all the same. Either waits for the parser.
-requestAnimationFrame(() => setTimeout(runScripts));
-setTimeout(runScripts, 200);
+// The scripts start once the first contentful frame is on the screen: started any earlier, at the
+// frame's callbacks say, their compiling competes with the drawing of that frame for the
+// processor. A page that draws no frame (one opened hidden or behind others) starts all the same.
+// Either waits for the parser.
+function startAfterFirstPaint(): void {
+  const painted = () => setTimeout(runScripts);
+  if (document.visibilityState === "hidden" || !PerformanceObserver.supportedEntryTypes.includes("paint")) {
+    painted();
+    return;
+  }
+  const observer = new PerformanceObserver((list) => {
+    if (!list.getEntriesByName("first-contentful-paint").length) return;
+    observer.disconnect();
+    painted();
+  });
+  observer.observe({ type: "paint", buffered: true });
+  setTimeout(runScripts, 1000);
+}
+startAfterFirstPaint();

@@ -91,8 +91,8 @@ function decodeBase64(text: string): Uint8Array<ArrayBuffer> {
   return bytes;
 }
 
-// The built-in fonts are in the style sheet, so that the start state in the markup shows in them;
-// labels measure their captions in them once they are loaded.
+// The built-in fonts were added from the head, so that the start state in the markup shows in
+// them; labels measure their captions in them once they are loaded.
 function loadFonts(): Promise<unknown> {
   return Promise.all([...document.fonts].map((face) => face.load()));
 }

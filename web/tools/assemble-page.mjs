@@ -95,6 +95,17 @@ function pictureSize(name, bytes) {
 
 const typeOf = (name) => (name.endsWith(".jpg") ? "image/jpeg" : name.endsWith(".bmp") ? "image/bmp" : "image/svg+xml");
 
+// The page's fonts, handed to the browser as bytes from a script in the head. A font given so is
+// ready as soon as it is added, so the first layout already shapes the start state's texts in
+// it; an @font-face rule, even with the font as data, loads it only after that first frame, which
+// then has to be laid out and drawn again.
+function fontScript(fonts) {
+  const faces = fonts.map(([font, bytes]) =>
+    `document.fonts.add(new FontFace(${JSON.stringify(font.family)},bytes("${base64(bytes)}"),{weight:"${font.weight}"}));`);
+  return `(function(){function bytes(t){var s=atob(t),b=new Uint8Array(s.length);` +
+    `for(var i=0;i<s.length;++i)b[i]=s.charCodeAt(i);return b}${faces.join("")}})();`;
+}
+
 // A drawing used as a picture's larger rendering gets the page's fonts inside it (a picture cannot
 // reach the page's own), under their names on the page, and the white ground that the generator
 // renders it on.
@@ -144,9 +155,9 @@ function main() {
   const characters = shownCharacters([...stringsOf(wasm), script, ...[...svgs.values()].flatMap(svgTexts)]);
   const sans = subsetFont(o.sans, characters, o.work, "sans");
   const comic = subsetFont(o.comic, characters, o.work, "comic");
-  const fontFaces =
-    `@font-face{font-family:"${kFonts.sans.family}";font-weight:${kFonts.sans.weight};font-display:block;src:url(${dataUri("font/woff2", sans)}) format("woff2")}` +
-    `@font-face{font-family:"${kFonts.comic.family}";font-weight:${kFonts.comic.weight};font-display:block;src:url(${dataUri("font/woff2", comic)}) format("woff2")}`;
+  const fonts = [[kFonts.sans, sans], [kFonts.comic, comic]];
+  const fontFaces = fonts.map(([font, bytes]) =>
+    `@font-face{font-family:"${font.family}";font-weight:${font.weight};font-display:block;src:url(${dataUri("font/woff2", bytes)}) format("woff2")}`).join("");
 
   const pictures = [];
   for (const name of readdirSync(o.artwork).sort()) {
@@ -174,7 +185,7 @@ function main() {
     '<script>document.getElementById("aeris-photo").decode().catch(function () {});</script>';
   const parts = {
     icon: dataUri("image/x-icon", readFileSync(o.icon)),
-    fonts: fontFaces,
+    fonts: fontScript(fonts),
     style: readFileSync(o.style, "utf8"),
     title: escapeHtml(start?.title ?? ""),
     background: escapeHtml(start?.background ?? ""),

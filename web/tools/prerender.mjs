@@ -37,6 +37,12 @@ try {
         image.setAttribute("decoding", "sync");
         image.setAttribute("elementtiming", "photo");
       }
+      // A fan's hidden frames are not drawn before the core takes over, so they go without their
+      // pictures: a picture, however small, is one more load before the first frame.
+      for (const picture of area.querySelectorAll(".picture")) {
+        if (picture.style.visibility !== "hidden") continue;
+        for (const name of ["src", "srcset", "sizes"]) picture.querySelector("img")?.removeAttribute(name);
+      }
       window.__aerisStart = {
         title: document.title,
         background: document.documentElement.style.background,
