@@ -16,6 +16,17 @@ layOutArea({ width: width ?? 0, height: height ?? 0 }, readStartParameters(locat
 // Resolves with what the page's script resolves to once it has started (see main.ts).
 window.aerisReady = new Promise<TestHooks>((resolve) => (window.aerisStart = resolve));
 
+// The assets, the core and the page's script stand in the page's own file; on the site they
+// are files of their own (named by data-src), which are fetched into their elements here.
+async function fill(id: string): Promise<void> {
+  const element = document.getElementById(id)!;
+  const file = element.dataset.src;
+  if (file === undefined) return;
+  const response = await fetch(file);
+  if (!response.ok) throw new Error(`${file}: ${response.status} ${response.statusText}`);
+  element.textContent = await response.text();
+}
+
 let started = false;
 function runScripts(): void {
   if (started) return;
@@ -24,10 +35,19 @@ function runScripts(): void {
     return;
   }
   started = true;
-  for (const id of ["aeris-core", "aeris-script"]) {
-    // Indirect eval: in the global scope, as a script element would run it.
-    (0, eval)(document.getElementById(id)!.textContent!);
-  }
+  const ids = ["aeris-assets", "aeris-core", "aeris-script"];
+  Promise.all(ids.map(fill)).then(
+    () => {
+      // Indirect eval: in the global scope, as a script element would run it. One task each.
+      const run = (id: string) => (0, eval)(document.getElementById(id)!.textContent!);
+      run("aeris-core");
+      setTimeout(() => run("aeris-script"));
+    },
+    (error: unknown) => {
+      console.error(error);
+      document.body.textContent = `The page could not start: ${String(error)}`;
+    },
+  );
 }
 
 // The scripts start once the first contentful frame is on the screen: started any earlier, at the

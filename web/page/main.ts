@@ -14,6 +14,7 @@
 //   once pending repaints have reached the elements;
 // - window.aeris.kiosk is the idle return of kiosk mode (null without ?kiosk);
 // - window.aeris.room is the room's trend (null until ?room or the "Tag" button starts it).
+import { decodeBase64 } from "./Base64";
 import { Form1 } from "./Form1";
 import { outlineFaintLabels } from "./HighContrast";
 import { LedIndicator } from "./kinds/LedIndicator";
@@ -82,15 +83,6 @@ declare global {
   }
 }
 
-function decodeBase64(text: string): Uint8Array<ArrayBuffer> {
-  const fromBase64 = (Uint8Array as { fromBase64?: (text: string) => Uint8Array<ArrayBuffer> }).fromBase64;
-  if (fromBase64 !== undefined) return fromBase64(text);
-  const binary = atob(text);
-  const bytes = new Uint8Array(new ArrayBuffer(binary.length));
-  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
-
 // The built-in fonts were added from the head, so that the start state in the markup shows in
 // them; labels measure their captions in them once they are loaded.
 function loadFonts(): Promise<unknown> {
@@ -119,6 +111,14 @@ function takeEarlyImages(pictures: StoredPicture[]): Promise<unknown> {
   return Promise.all(decoded);
 }
 
+// The start is cut into a few tasks, so that none holds the main thread for long: reading the
+// assets, compiling the core, building the window and taking over in one, what does not show.
+// The build and the takeover stay in one task, so no timer of the core ticks between the two.
+function nextTask(): Promise<void> {
+  const scheduler = (globalThis as { scheduler?: { yield?: () => Promise<void> } }).scheduler;
+  return scheduler?.yield?.() ?? new Promise((resolve) => setTimeout(resolve));
+}
+
 async function start(): Promise<TestHooks> {
   performance.mark("aeris-script");
   const request = readStartParameters(location.search, (text) => console.warn(text));
@@ -127,6 +127,7 @@ async function start(): Promise<TestHooks> {
   const pictures = new Map(assets.pictures.map((picture) => [picture.name, picture]));
   const fontsLoading = loadFonts();
   performance.mark("aeris-assets-read");
+  await nextTask();
 
   // The core builds the window anew beside the start state in the markup and takes its place in
   // the same task as its first paint, so no frame shows anything between the two.
@@ -143,6 +144,7 @@ async function start(): Promise<TestHooks> {
   const started = startCore(assets.wasm, form);
   const loaded = started instanceof Promise ? await started : started;
   await fontsLoading;
+  await nextTask();
   core = loaded;
   bindCore(core);
   performance.mark("aeris-core-ready");
@@ -188,6 +190,7 @@ async function start(): Promise<TestHooks> {
   loaded._aeris_describe();
   // The build takes the start state for the markup here (web/tools/prerender.mjs).
   window.aerisOnFirstPaint?.();
+  await nextTask();
   // What does not show waits until the window has been painted.
   outlineFaintLabels([...form.client.querySelectorAll<HTMLElement>(".label")]);
   document.getElementById("aeris-caption")!.textContent = document.title;

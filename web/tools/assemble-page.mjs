@@ -183,6 +183,15 @@ function main() {
   const earlyPhoto =
     `<img id="aeris-photo" hidden alt="" decoding="async" src="${photoUri}">` +
     '<script>document.getElementById("aeris-photo").decode().catch(function () {});</script>';
+  // What the page runs after its first frame: in the one file, inline; on the site, in files of
+  // their own, which the browser fetches once the first frame is out (early.ts) and keeps.
+  const payload = [
+    { id: "aeris-assets", type: "application/json", file: "assets.json", inline: assets },
+    { id: "aeris-core", type: "text/plain", file: "core.js", inline: scriptText(coreJs), content: coreJs },
+    { id: "aeris-script", type: "text/plain", file: "page.js", inline: scriptText(script), content: script },
+  ];
+  const payloadElements = (body) =>
+    payload.map((part) => `<script type="${part.type}" id="${part.id}"${body(part)}</script>`).join("\n");
   const parts = {
     icon: dataUri("image/x-icon", readFileSync(o.icon)),
     fonts: fontScript(fonts),
@@ -193,9 +202,7 @@ function main() {
     "early-photo": start === null ? earlyPhoto : "",
     start: start === null ? '<div id="Form1" hidden></div>' : start.form.replace(kPhotoSlot, photoUri),
     early: scriptText(readFileSync(o.early, "utf8")),
-    assets,
-    core: scriptText(coreJs),
-    script: scriptText(script),
+    payload: payloadElements((part) => `>${part.inline}`),
     head: "",
     body: "",
   };
@@ -210,7 +217,11 @@ function main() {
   writeFileSync(o.out, page);
   if (o.site !== undefined) {
     if (start === null) throw new Error("--site needs --start: the installed page shows its title");
-    writeSite(o.site, { fill, title: start.title, colour: start.background, iconGrid: readFileSync(o.iconGrid, "utf8") });
+    writeSite(o.site, {
+      fill, title: start.title, colour: start.background, iconGrid: readFileSync(o.iconGrid, "utf8"),
+      payload: payloadElements((part) => ` data-src="${part.file}">`),
+      payloadFiles: Object.fromEntries(payload.map((part) => [part.file, part.content ?? part.inline])),
+    });
   }
   const size = Buffer.byteLength(page);
   const gzipped = gzipSync(page, { level: 9 }).length;

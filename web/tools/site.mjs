@@ -79,7 +79,7 @@ self.addEventListener("fetch", (event) => {
 }
 
 // fill(parts) gives the page with the extra template parts filled.
-export function writeSite(dir, { fill, title, colour, iconGrid }) {
+export function writeSite(dir, { fill, title, colour, iconGrid, payload, payloadFiles }) {
   mkdirSync(dir, { recursive: true });
   const rgb = (colour.match(/\d+/g) ?? ["212", "208", "200"]).map(Number);
   const rows = gridRows(iconGrid);
@@ -102,12 +102,13 @@ export function writeSite(dir, { fill, title, colour, iconGrid }) {
     icons: icons.map(({ png, ...icon }) => icon),
   };
   const index = fill({
+    payload,
     head: `<link rel="manifest" href="manifest.webmanifest">\n<meta name="theme-color" content="${hex(rgb)}">\n` +
       '<link rel="apple-touch-icon" href="icon-192.png">',
     body: '<script>if ("serviceWorker" in navigator) addEventListener("load", function () {' +
       ' navigator.serviceWorker.register("sw.js").catch(function () {}); });</script>',
   });
-  const files = { "index.html": index, "manifest.webmanifest": `${JSON.stringify(manifest, null, 2)}\n` };
+  const files = { "index.html": index, ...payloadFiles, "manifest.webmanifest": `${JSON.stringify(manifest, null, 2)}\n` };
   for (const icon of icons) files[icon.src] = icon.png;
   const version = createHash("sha256");
   for (const [name, content] of Object.entries(files)) version.update(name).update(content);

@@ -1,5 +1,6 @@
 // Copyright 2026 The Aeris400 demo authors
 // SPDX-License-Identifier: MIT
+import { decodeBase64 } from "../Base64";
 import { markDirty, type Paintable } from "../Repaint";
 import { areaScale, onAreaScale } from "../Shell";
 
@@ -46,7 +47,7 @@ function drawingOf(picture: Picture): Promise<string> | undefined {
   if (picture.x2Drawing === undefined || !highDensity.matches) return undefined;
   let url = drawings.get(picture);
   if (url === undefined) {
-    const compressed = new Blob([Uint8Array.from(atob(picture.x2Drawing), (c) => c.charCodeAt(0))]);
+    const compressed = new Blob([decodeBase64(picture.x2Drawing)]);
     const svg = compressed.stream().pipeThrough(new DecompressionStream("gzip"));
     url = new Response(svg)
       .blob()
@@ -103,14 +104,19 @@ export class PictureBox implements Paintable {
   }
 
   // The renderings by their widths, and the width at which the area draws the picture: the
-  // browser takes the one for the device pixels it covers.
+  // browser takes the one for the device pixels it covers. With no larger rendering the source
+  // alone serves: the photo's is a long text, which a source set would read anew at every scale.
   private offer(x2: string | undefined, alone = false): void {
     const { x1, width } = this.pictureValue!;
     this.offered = x2;
     this.offeredAlone = alone;
+    if (x2 === undefined) {
+      this.image.removeAttribute("srcset");
+      return;
+    }
     this.image.sizes = `${width * areaScale()}px`;
     const larger = `${x2} ${2 * width}w`;
-    this.image.srcset = x2 === undefined ? `${x1} ${width}w` : alone ? larger : `${x1} ${width}w, ${larger}`;
+    this.image.srcset = alone ? larger : `${x1} ${width}w, ${larger}`;
   }
 
   private async offerDrawing(): Promise<void> {
