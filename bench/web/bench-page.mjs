@@ -92,17 +92,25 @@ const { browser, close } = await launchBrowser();
 try {
   // ---- First complete paint beside a one-line page: from disk and from a local server, at one and
   // two device pixels per CSS pixel, loads of the two pages interleaved ----
+  // Beside it, the yardstick of the window's photo alone: a page of nothing but the photo,
+  // decoded for its first frame, which no page that shows the window can beat.
   const blankDir = mkdtempSync(join(tmpdir(), "aeris400-bench-"));
   writeFileSync(join(blankDir, "index.html"), "<!doctype html><title>blank</title><body>Aeris400</body>");
+  const photoDir = mkdtempSync(join(tmpdir(), "aeris400-bench-"));
+  const photo = readFileSync(join(PAGE_FILE, "../artwork/generated/background.jpg")).toString("base64");
+  writeFileSync(join(photoDir, "index.html"), '<!doctype html><title>photo</title><body style="margin:0">' +
+    `<img elementtiming="photo" decoding="sync" alt="" width="1059" height="813" src="data:image/jpeg;base64,${photo}">`);
   const site = await serveFolder(join(dirname(PAGE_FILE), "site"));
   const blankSite = await serveFolder(blankDir);
+  const photoSite = await serveFolder(photoDir);
+  const fileUrl = (dir) => pathToFileURL(join(dir, "index.html")).href;
   const sources = [
-    ["file://", pathToFileURL(PAGE_FILE).href, pathToFileURL(join(blankDir, "index.html")).href],
-    ["local server, gzip", site.url, blankSite.url],
+    ["file://", pathToFileURL(PAGE_FILE).href, fileUrl(blankDir), fileUrl(photoDir)],
+    ["local server, gzip", site.url, blankSite.url, photoSite.url],
   ];
-  for (const [source, pageUrl, blankUrl] of sources) {
+  for (const [source, pageUrl, blankUrl, photoUrl] of sources) {
     for (const dpr of [1, 2]) {
-      const ours = [], blanks = [], takeovers = [], fcps = [], photos = [];
+      const ours = [], blanks = [], photoOnly = [], takeovers = [], fcps = [], photos = [];
       for (let run = 0; run < RUNS; ++run) {
         const result = await loadOnce(browser, pageUrl, dpr, firstCompletePaint);
         ours.push(result.complete);
@@ -110,16 +118,20 @@ try {
         fcps.push(result.fcp);
         photos.push(result.photo ?? NaN);
         blanks.push(await loadOnce(browser, blankUrl, dpr, firstCompletePaint).then((r) => r.complete));
+        photoOnly.push(await loadOnce(browser, photoUrl, dpr, firstCompletePaint).then((r) => r.complete));
       }
       const ratio = median(ours) / median(blanks);
       rows.push([`first complete paint, ${source}, DPR ${dpr}, median of ${RUNS}: page / one-line page (ms), ratio`,
         `${median(ours).toFixed(1)} / ${median(blanks).toFixed(1)}, ${ratio.toFixed(2)}`, "", ""]);
+      rows.push(["  the photo alone (ms), its ratio to the one-line page; the page's ratio to it",
+        `${median(photoOnly).toFixed(1)}, ${(median(photoOnly) / median(blanks)).toFixed(2)}; ${(median(ours) / median(photoOnly)).toFixed(2)}`, "", ""]);
       rows.push(["  first contentful paint / the photo painted / the core took over (ms)",
         `${median(fcps).toFixed(1)} / ${median(photos.filter((t) => t > 0)).toFixed(1)} / ${median(takeovers).toFixed(1)}`, "", ""]);
     }
   }
   await site.close();
   await blankSite.close();
+  await photoSite.close();
   if (process.env.ONLY === "paint") {
     await close();
     console.log(`load average ${loadavg().map((l) => l.toFixed(2)).join(" ")}`);
