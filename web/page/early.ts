@@ -5,7 +5,8 @@
 // viewport, from the extent that the build wrote on the root element, so that the start state in
 // the markup is in place in whatever frame first shows it and the core, when it takes over,
 // moves nothing; and it starts the core and the page's script once the first frame is on the
-// screen, so that frame waits for neither. Warnings about the address come later, from the page's script.
+// screen, so that frame waits for neither. Warnings about the address come later, from the page's
+// script.
 import type { TestHooks } from "./main";
 import { layOutArea } from "./Shell";
 import { readStartParameters } from "./StartParameters";
@@ -50,10 +51,10 @@ function runScripts(): void {
   );
 }
 
-// The scripts start once the first contentful frame is on the screen: started any earlier, at the
-// frame's callbacks say, their compiling competes with the drawing of that frame for the
+// The scripts start once the first contentful frame is on the screen: started any earlier (from
+// the frame's callbacks, say), their compiling competes with the drawing of that frame for the
 // processor. A page that draws no frame (one opened hidden or behind others) starts all the same.
-// Either waits for the parser.
+// Either way they wait for the parser.
 function startAfterFirstPaint(): void {
   const painted = () => setTimeout(runScripts);
   if (document.visibilityState === "hidden" || !PerformanceObserver.supportedEntryTypes.includes("paint")) {
