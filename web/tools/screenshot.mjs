@@ -24,7 +24,9 @@ try {
   await tab.setViewport({ width, height, deviceScaleFactor: Number(option("scale", "1")) });
   const query = option("query", "");
   await tab.goto(pathToFileURL(resolve(page)).href + (query === "" ? "" : `?${query}`));
-  await tab.evaluate(() => window.aerisReady);
+  // Waits for the start without handing back what it resolves to: the page's hooks, which the
+  // protocol would copy whole, for seconds.
+  await tab.evaluate(() => window.aerisReady.then(() => true));
   await new Promise((r) => setTimeout(r, Number(option("wait", "1500"))));
   await tab.screenshot({ path: out });
 } finally {
