@@ -106,3 +106,19 @@ test("the markup shows the core's start state before any script, and nothing mov
   assert.deepEqual(live.errors, []);
   await live.close();
 });
+
+// The start runs in several tasks; on a slow processor frames fall between them. However many,
+// the window is whole and the CO2 slider has the focus when the start is done, so keys work.
+test("on a processor eight times slower the CO2 slider has the focus once the page has started", async () => {
+  const slow = await shared.browser.newPage();
+  await slow.setViewport({ width: 1065, height: 825 });
+  const cdp = await slow.createCDPSession();
+  await cdp.send("Emulation.setFocusEmulationEnabled", { enabled: true });
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 8 });
+  await slow.goto(pathToFileURL(PAGE_FILE).href, { waitUntil: "load" });
+  await slow.evaluate(() => window.aerisReady.then(() => true));
+  assert.equal(await slow.evaluate(() => document.activeElement?.id), "TrackBar1");
+  await slow.keyboard.press("Home");
+  await slow.waitForFunction(() => document.getElementById("Label12").textContent === "high", { timeout: 5000 });
+  await slow.close();
+});

@@ -112,9 +112,9 @@ function takeEarlyImages(pictures: StoredPicture[]): Promise<unknown> {
 }
 
 // The start is cut into a few tasks, so that none holds the main thread for long: reading the
-// assets, compiling the core, building the window, taking over, what does not show. Each next
-// step is due at once, before the first tick of any timer the build started, so no tick falls
-// between the build and the takeover.
+// assets, compiling the core, building the window and taking over, what does not show. The build
+// and the takeover share one task: a paint pass between the two would write to the window while
+// it is still outside the document, and the first slider could not take the focus there.
 function nextTask(): Promise<void> {
   const scheduler = (globalThis as { scheduler?: { yield?: () => Promise<void> } }).scheduler;
   return scheduler?.yield?.() ?? new Promise((resolve) => setTimeout(resolve));
@@ -130,7 +130,7 @@ async function start(): Promise<TestHooks> {
   performance.mark("aeris-assets-read");
   await nextTask();
 
-  // The core builds the window anew, outside the document, and it takes the markup's place in
+  // The core builds the window anew beside the start state in the markup and takes its place in
   // the same task as its first paint, so no frame shows anything between the two.
   let core: Core | null = null;
   const markup = document.getElementById("Form1")!;
@@ -151,7 +151,6 @@ async function start(): Promise<TestHooks> {
   performance.mark("aeris-core-ready");
   core._aeris_build();
   performance.mark("aeris-built");
-  await nextTask();
   const fitter = new AreaFitter(form.client, request.mode);
   fitter.fit();
 
