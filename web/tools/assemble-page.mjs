@@ -98,7 +98,8 @@ const typeOf = (name) => (name.endsWith(".jpg") ? "image/jpeg" : name.endsWith("
 // The page's fonts, handed to the browser as bytes from a script in the head. A font given so is
 // ready as soon as it is added, so the first layout already shapes the start state's texts in
 // it; an @font-face rule, even with the font as data, loads it only after that first frame, which
-// then has to be laid out and drawn again.
+// then has to be laid out and drawn again. The script decodes the bytes itself: the page's own
+// script, with its decoder, comes only after the first frame.
 function fontScript(fonts) {
   const faces = fonts.map(([font, bytes]) =>
     `document.fonts.add(new FontFace(${JSON.stringify(font.family)},bytes("${base64(bytes)}"),{weight:"${font.weight}"}));`);
