@@ -33,14 +33,22 @@ window=$(wait_for_program_window 200)
 sleep 0.5
 read -r cx cy _ < <(client_geometry "$window")
 
-# reads_as LINE...: every line is among what the bus says of the program now.
+# reads_as LINE...: every line is among what the bus says of the program, within a few seconds.
+# One walk of the tree can miss an object (the program's side answers a child lazily, and the bus
+# may time out on it while the program is busy), so read again until all are there.
 reads_as() {
-  "${probe[@]}" read >"$work/read.txt" || fail "cannot read the program over the bus"
-  local expected
-  for expected in "$@"; do
-    grep -qxF "$expected" "$work/read.txt" || fail "the bus does not say '$expected'; it says:
-$(cat "$work/read.txt")"
+  local expected missing
+  for _ in $(seq 20); do
+    "${probe[@]}" read >"$work/read.txt" || fail "cannot read the program over the bus"
+    missing=
+    for expected in "$@"; do
+      grep -qxF "$expected" "$work/read.txt" || { missing=$expected; break; }
+    done
+    [ -z "$missing" ] && return 0
+    sleep 0.25
   done
+  fail "the bus does not say '$missing'; it says:
+$(cat "$work/read.txt")"
 }
 T=$'\t'
 
