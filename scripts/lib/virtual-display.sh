@@ -35,8 +35,11 @@ start_virtual_display() {
   done
   _virtual_display_scratch
   local number="$virtual_display_dir/x-display"
-  # Xvfb writes the display number to the descriptor once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number" >"$virtual_display_dir/xvfb.log" 2>&1 &
+  # Xvfb writes the display number to the descriptor once it accepts connections. -noreset: by
+  # default the server resets whenever its last client leaves, and a client that connects during
+  # the reset is turned away; a short-lived probe (xprop, xdotool) that ends while the window
+  # manager or the program is still connecting would make that start fail now and then.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number" >"$virtual_display_dir/xvfb.log" 2>&1 &
   virtual_display_pids+=($!)
   _virtual_display_wait "Xvfb" "$!" "$virtual_display_dir/xvfb.log" test -s "$number" || return 1
   DISPLAY=":$(head -n1 "$number")"
@@ -62,6 +65,9 @@ start_window_manager() {
 stop_window_manager() {
   [ -n "$virtual_display_wm_pid" ] || return 0
   stop_program "$virtual_display_wm_pid"
+  # The server keeps the root window's properties (it does not reset), so the next manager's
+  # start must not find this one's check window there.
+  xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null || true
   local kept=() pid
   for pid in "${virtual_display_pids[@]}"; do
     [ "$pid" = "$virtual_display_wm_pid" ] || kept+=("$pid")
