@@ -65,7 +65,9 @@ echo "at start: the sliders, readings, speed caption and stage button read as th
 
 # Real input while a listener hears the bus: a click on the stage button, the CO2 slider (it has
 # the focus) up one step, Tab, and the humidity slider up one step.
-"${probe[@]}" watch 4 >"$work/events.txt" &
+# The listener is stopped once every expected event is in, or after 30 s (it would end by itself
+# later).
+"${probe[@]}" watch 60 >"$work/events.txt" &
 watch_pid=$!
 for _ in $(seq 100); do grep -q listening "$work/events.txt" 2>/dev/null && break; sleep 0.05; done
 xdotool windowactivate --sync "$window"
@@ -76,18 +78,31 @@ sleep 0.2
 xdotool key Tab
 sleep 0.2
 xdotool key Up
-wait_program watch_pid
 
-heard() { # heard EVENT-TYPE NAME
-  grep -qxF "$1${T}$2" "$work/events.txt" || fail "no $1 event for '$2' reached the bus; heard:
-$(sort -u "$work/events.txt")"
-}
-heard "object:property-change:accessible-value" "CO2-Konzentration"
-heard "object:property-change:accessible-value" "Relative Luftfeuchte"
-heard "object:property-change:accessible-name" "Lüftungsstufe, Stufe 2 von 3"
+expected_events=(
+  "object:property-change:accessible-value${T}CO2-Konzentration"
+  "object:property-change:accessible-value${T}Relative Luftfeuchte"
+  "object:property-change:accessible-name${T}Lüftungsstufe, Stufe 2 von 3"
+)
 for reading in "CO2 am Sensor" "CO2 in ppm" "Luftfeuchte am Fühler" "Luftfeuchte-Anzeige" "Lüfterdrehzahl"; do
-  heard "object:text-changed:insert" "$reading"
+  expected_events+=("object:text-changed:insert${T}$reading")
 done
+# first_unheard: the first expected event not yet on the listener's output, or nothing.
+first_unheard() {
+  local event
+  for event in "${expected_events[@]}"; do
+    grep -qxF "$event" "$work/events.txt" || { echo "$event"; return; }
+  done
+}
+for _ in $(seq 300); do
+  [ -n "$(first_unheard)" ] || break
+  sleep 0.1
+done
+stop_program "$watch_pid"
+watch_pid=
+unheard=$(first_unheard)
+[ -z "$unheard" ] || fail "no '$unheard' event reached the bus; heard:
+$(sort -u "$work/events.txt")"
 echo "the changes reached the bus as events"
 
 # Stage 2 is the highest demand (890 ppm and 51 % are low): the fans at "medium".
