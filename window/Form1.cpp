@@ -256,10 +256,12 @@ void TForm1::showAtStoredPlace() {
 }
 
 // Only the sliders take the focus; Tab and Shift+Tab move it round them in their tab order.
+// The window's focus widget, not hasFocus(): a Tab can reach the window while it is not the
+// active one, and then no widget "has" the focus.
 bool TForm1::focusNextPrevChild(bool next) {
     std::optional<WidgetId> current;
     for (const WidgetId id : tabCycle()) {
-        if (slider(id)->hasFocus())
+        if (focusWidget() == slider(id))
             current = id;
     }
     slider(nextInTabCycle(current, !next))->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);

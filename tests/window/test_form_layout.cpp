@@ -204,4 +204,25 @@ TEST_F(FormLayout, only_the_sliders_take_the_focus_and_tab_moves_between_them) {
     EXPECT_EQ(form.simulation().state().HumidityPercent, 0);
 }
 
+// While another window is active no slider "has" the focus, yet a Tab that reaches the window
+// (a tool sending keys, activation coming back late after a minimise) goes from the slider that
+// holds the window's focus to the other one, as in the active window.
+TEST_F(FormLayout, tab_moves_on_from_the_windows_focus_while_another_window_is_active) {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    TrackBar* first = form.slider(TrackBar1);
+    TrackBar* second = form.slider(TrackBar2);
+    ASSERT_EQ(form.focusWidget(), first);
+    ASSERT_FALSE(first->hasFocus());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(form.focusWidget(), second);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form.focusWidget(), first);
+}
+
 } // namespace
