@@ -33,17 +33,23 @@ window=$(wait_for_program_window 200)
 sleep 0.5
 read -r cx cy _ < <(client_geometry "$window")
 
+# first_missing FILE LINE...: the first LINE that is not a whole line of FILE, or nothing.
+first_missing() {
+  local file=$1 line
+  shift
+  for line in "$@"; do
+    grep -qxF "$line" "$file" || { echo "$line"; return; }
+  done
+}
+
 # reads_as LINE...: every line is among what the bus says of the program, within a few seconds.
 # One walk of the tree can miss an object (the program's side answers a child lazily, and the bus
 # may time out on it while the program is busy), so read again until all are there.
 reads_as() {
-  local expected missing
+  local missing
   for _ in $(seq 20); do
     "${probe[@]}" read >"$work/read.txt" || fail "cannot read the program over the bus"
-    missing=
-    for expected in "$@"; do
-      grep -qxF "$expected" "$work/read.txt" || { missing=$expected; break; }
-    done
+    missing=$(first_missing "$work/read.txt" "$@")
     [ -z "$missing" ] && return 0
     sleep 0.25
   done
@@ -87,20 +93,13 @@ expected_events=(
 for reading in "CO2 am Sensor" "CO2 in ppm" "Luftfeuchte am Fühler" "Luftfeuchte-Anzeige" "Lüfterdrehzahl"; do
   expected_events+=("object:text-changed:insert${T}$reading")
 done
-# first_unheard: the first expected event not yet on the listener's output, or nothing.
-first_unheard() {
-  local event
-  for event in "${expected_events[@]}"; do
-    grep -qxF "$event" "$work/events.txt" || { echo "$event"; return; }
-  done
-}
 for _ in $(seq 300); do
-  [ -n "$(first_unheard)" ] || break
+  [ -n "$(first_missing "$work/events.txt" "${expected_events[@]}")" ] || break
   sleep 0.1
 done
 stop_program "$watch_pid"
 watch_pid=
-unheard=$(first_unheard)
+unheard=$(first_missing "$work/events.txt" "${expected_events[@]}")
 [ -z "$unheard" ] || fail "no '$unheard' event reached the bus; heard:
 $(sort -u "$work/events.txt")"
 echo "the changes reached the bus as events"
